@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <gmock/gmock.h>
 
+#include "platform/widgets/look.h"
 #include "tests/support/sandbox.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     const Sandbox sandbox;
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
+    ApplyLookAndLanguage();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Gives the running QApplication the program's font, and Chinese texts in Qt's own dialogs.
+void ApplyLookAndLanguage();
