@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+
+#include "platform/foundation/text.h"
+#include "platform/host/drawing/settings.h"
+
+/// The font of labels: texts, Chinese included, that keep their size on the screen. Needs a QGuiApplication.
+class CKWGLBitmapTexts {
+public:
+    /// The one label font of the process.
+    static const CKWGLBitmapTexts& Instance();
+
+    /// The font at `deviceScale` dots to a pixel.
+    QFont GetFont(double deviceScale) const;
+
+    /// The room that a label takes, in pixels from its anchor, y upwards.
+    KWRect GetExtent(const CString& text) const;
+
+    /// How far the base line lies below the anchor, in pixels.
+    double GetBaseLineDrop() const;
+
+private:
+    CKWGLBitmapTexts() = default;
+};
+
+/// Writes an anti-aliased label to the right of OpenGL's current raster position and level with it, at the
+/// device scale of the picture being drawn. It may be compiled into a display list.
+void KWGL_String(const CKWGLBitmapTexts& font, const CString& text, COLORREF color);

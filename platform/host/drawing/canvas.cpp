@@ -1,0 +1,52 @@
+#include "platform/host/drawing/canvas.h"
+
+#include <vector>
+
+#include "platform/foundation/angle.h"
+
+namespace {
+
+/// Points along an arc, so close that the chords stray from it by no more than a tenth of a device dot.
+std::vector<KWPoint> ArcPoints(KWPoint center, double radius, double start, double sweep, const KWViewport& viewport) {
+    constexpr double kMaxChords = 2000;
+    const double dots = std::abs(radius) / viewport.pixelSize * viewport.deviceScale;
+    const double step = std::min(std::sqrt(0.8 / dots), kPi / 6);  // The sagitta of a chord is r·step²/8.
+    const int chords = static_cast<int>(std::fmax(1, std::fmin(std::ceil(sweep / step), kMaxChords)));
+
+    std::vector<KWPoint> points;
+    points.reserve(chords + 1);
+    for (int i = 0; i <= chords; ++i) points.push_back(Polar(center, radius, start + sweep * i / chords));
+    return points;
+}
+
+}  // namespace
+
+std::array<KWPoint, 4> KWText::GetBox() const {
+    // In UTF-8 a character starts with a byte below 0x80 (narrow) or from 0xC0 on (taken as wide).
+    double width = 0;
+    for (const unsigned char byte : text) width += byte < 0x80 ? 0.8 : byte >= 0xC0 ? 1.4 : 0;
+
+    const KWPoint right = Polar({}, height, Radians(rotation));
+    const KWPoint low = position - LeftOf(right) * 0.3;
+    const KWPoint high = position + LeftOf(right) * 1.2;
+    return {low, low + right * width, high + right * width, high};
+}
+
+void CKWCanvas::Arc(KWPoint center, double radius, double start, double sweep) {
+    Polyline(ArcPoints(center, radius, start, sweep, m_setting.viewport));
+}
+
+void CKWCanvas::Polygon(std::span<const KWPoint> corners) {
+    if (corners.empty()) return;
+    std::vector<KWPoint> points(corners.begin(), corners.end());
+    points.push_back(corners.front());
+    Polyline(points);
+}
+
+void CKWCanvas::Circle(KWPoint center, double radius) { Arc(center, radius, 0, kTwoPi); }
+
+void CKWCanvas::Disc(KWPoint center, double radius) { Fill(ArcPoints(center, radius, 0, kTwoPi, m_setting.viewport)); }
+
+COLORREF CKWCanvas::OnBackground(COLORREF color) const {
+    return color == m_setting.color.background ? color ^ kWhite : color;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "platform/foundation/text.h"
+#include "platform/host/drawing/settings.h"
+
+enum class KWLineType { kSolid = 0, kDashed = 1 };
+
+struct KWPen {
+    COLORREF color = kBlack;
+    double width = 1;  ///< in pixels
+    KWLineType type = KWLineType::kSolid;
+};
+
+/// A line of text that is part of the drawing, and so grows and shrinks with it.
+struct KWText {
+    CString text;
+    CString fontName = "宋体";
+    KWPoint position;     ///< the left end of the base line
+    double height = 1;    ///< of a capital letter, in drawing units
+    double rotation = 0;  ///< degrees, anticlockwise
+
+    /// The corners of the room that the text takes, estimated without a font.
+    std::array<KWPoint, 4> GetBox() const;
+};
+
+/// What shapes are drawn on. A shape is described once, to this interface; its kinds show it with OpenGL
+/// (gl_canvas.h), print it (painter_canvas.h), and measure or pick it (measure.h).
+class CKWCanvas {
+public:
+    /// The radius of a `Dot`, in pixels.
+    static constexpr double kDotRadius = 3;
+
+    explicit CKWCanvas(const tagKWDRAWSETTING& setting) : m_setting(setting) {}
+    virtual ~CKWCanvas() = default;
+
+    const tagKWDRAWSETTING& GetSetting() const { return m_setting; }
+
+    /// Sets the colour of all that follows, and the width and type of its lines.
+    virtual void SetPen(const KWPen& pen) = 0;
+
+    virtual void Polyline(std::span<const KWPoint> points) = 0;
+    /// A filled convex polygon.
+    virtual void Fill(std::span<const KWPoint> corners) = 0;
+    /// A round mark that keeps its size on the screen.
+    virtual void Dot(KWPoint center) = 0;
+    virtual void Text(const KWText& text) = 0;
+    /// A text that keeps its size on the screen, to the right of `anchor` and level with it.
+    virtual void Label(KWPoint anchor, const CString& text) = 0;
+    /// From the angle `start` through `sweep` radians anticlockwise.
+    virtual void Arc(KWPoint center, double radius, double start, double sweep);
+
+    void Line(KWPoint from, KWPoint to) { Polyline(std::array{from, to}); }
+    /// A polyline that returns to its first point.
+    void Polygon(std::span<const KWPoint> corners);
+    void Circle(KWPoint center, double radius);
+    void Disc(KWPoint center, double radius);
+
+protected:
+    /// `color` as it can be seen: the background's own colour turns into its opposite.
+    COLORREF OnBackground(COLORREF color) const;
+
+private:
+    tagKWDRAWSETTING m_setting;
+};

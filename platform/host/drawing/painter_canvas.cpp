@@ -1,0 +1,65 @@
+#include "platform/host/drawing/painter_canvas.h"
+
+#include <QPainter>
+
+#include "platform/host/drawing/bitmap_text.h"
+#include "platform/host/drawing/text_font.h"
+#include "platform/widgets/qt_conversions.h"
+
+CKWPainterCanvas::CKWPainterCanvas(const tagKWDRAWSETTING& setting) : CKWCanvas(setting), m_painter(*setting.painter) {
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing);
+}
+
+CKWPainterCanvas::~CKWPainterCanvas() { m_painter.restore(); }
+
+QPointF CKWPainterCanvas::ToDevice(KWPoint point) const {
+    const KWViewport& viewport = GetSetting().viewport;
+    const KWPoint dot = viewport.ToPixel(point) * viewport.deviceScale;
+    return {dot.x, dot.y};
+}
+
+QPolygonF CKWPainterCanvas::ToDevice(std::span<const KWPoint> points) const {
+    QPolygonF polygon;
+    for (const KWPoint& point : points) polygon.push_back(ToDevice(point));
+    return polygon;
+}
+
+void CKWPainterCanvas::SetPen(const KWPen& pen) {
+    const QColor color = ToQColor(OnBackground(pen.color));
+    const double width = std::max(pen.width, 1.0) * GetSetting().viewport.deviceScale;
+    QPen painterPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (pen.type == KWLineType::kDashed) painterPen.setDashPattern({11, 5});
+    m_painter.setPen(painterPen);
+    m_painter.setBrush(color);
+}
+
+void CKWPainterCanvas::Polyline(std::span<const KWPoint> points) { m_painter.drawPolyline(ToDevice(points)); }
+
+void CKWPainterCanvas::Fill(std::span<const KWPoint> corners) { m_painter.drawConvexPolygon(ToDevice(corners)); }
+
+void CKWPainterCanvas::Dot(KWPoint center) {
+    const double radius = kDotRadius * GetSetting().viewport.deviceScale;
+    m_painter.drawEllipse(ToDevice(center), radius, radius);
+}
+
+void CKWPainterCanvas::Text(const KWText& text) {
+    constexpr int kFontDots = 100;
+    const KWViewport& viewport = GetSetting().viewport;
+    const double scale = text.height / kCapitalShare / viewport.pixelSize * viewport.deviceScale / kFontDots;
+
+    m_painter.save();
+    m_painter.translate(ToDevice(text.position));
+    m_painter.rotate(-text.rotation);
+    m_painter.scale(scale, scale);
+    m_painter.setFont(GetTextFont(text, kFontDots));
+    m_painter.drawText(0, 0, ToQt(text.text));
+    m_painter.restore();
+}
+
+void CKWPainterCanvas::Label(KWPoint anchor, const CString& text) {
+    const CKWGLBitmapTexts& font = CKWGLBitmapTexts::Instance();
+    const double scale = GetSetting().viewport.deviceScale;
+    m_painter.setFont(font.GetFont(scale));
+    m_painter.drawText(ToDevice(anchor) + QPointF(0, font.GetBaseLineDrop() * scale), ToQt(text));
+}
