@@ -1,0 +1,36 @@
+#pragma once
+
+#include <concepts>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace beam {
+
+/// Why a run cannot go on, in words for the user. It is caught at the library's border.
+class SolverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The stiffness matrix is singular: some part of the structure can move freely.
+class SingularError : public SolverError {
+public:
+    /// `node` is the index of a node that takes part in the free motion.
+    explicit SingularError(int node)
+        : SolverError("结构未被约束或地层弹簧固定（刚度矩阵奇异）：节点 " + std::to_string(node + 1) +
+                      " 可以自由移动") {}
+};
+
+inline std::string ToText(std::string_view text) { return std::string(text); }
+inline std::string ToText(std::integral auto number) { return std::to_string(number); }
+
+/// Throws a `SolverError` made of the given texts and integers.
+[[noreturn]] void Fail(const auto&... pieces) { throw SolverError((ToText(pieces) + ...)); }
+
+/// Refuses a model that has more of `what` than the shared blocks hold.
+inline void CheckLimit(std::size_t count, std::size_t limit, std::string_view what) {
+    if (count > limit) Fail(what, "数超过上限 ", limit);
+}
+
+}  // namespace beam
