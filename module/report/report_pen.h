@@ -61,6 +61,10 @@ public:
     void Item(std::string_view label, std::string_view value);
     /// A line in `style::kValue`. The three are joined as they are: the unit brings its own blank.
     void Value(std::string_view label, std::string_view value, std::string_view unit = {});
+    /// The same for a number, with three decimals.
+    void Value(std::string_view label, double value, std::string_view unit = {}) {
+        Value(label, Format("%.3f", value), unit);
+    }
 
     /// Empty paragraphs.
     void Blank(const ReportStyle& style, int count);

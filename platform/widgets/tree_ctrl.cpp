@@ -16,6 +16,15 @@ constexpr int kDataRole = Qt::UserRole + 1;
 
 }  // namespace
 
+CImageList& GetWorkspaceImageList() {
+    static CImageList images = [] {
+        CImageList list;
+        list.Add(IDI_TREE_ITEM);
+        return list;
+    }();
+    return images;
+}
+
 int CImageList::Add(int imageId) {
     const auto index = std::ranges::find(m_imageIds, imageId) - m_imageIds.begin();
     if (index == std::ssize(m_imageIds)) m_imageIds.push_back(imageId);

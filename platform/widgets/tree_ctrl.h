@@ -26,6 +26,13 @@ private:
     std::vector<int> m_imageIds;
 };
 
+/// The icon of a tree item that has none of its own.
+inline constexpr int IDI_TREE_ITEM = 500;
+
+/// The normal image list, which all workspace trees share and to which modules add their icons. Image 0 is
+/// `IDI_TREE_ITEM`.
+CImageList& GetWorkspaceImageList();
+
 /// A tree of labelled items. Items and selection work without a display; Create gives it a window.
 class CTreeCtrl : public CObject {
 public:

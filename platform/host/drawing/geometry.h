@@ -7,6 +7,8 @@
 /// Numbers that differ by less than this are the same number.
 inline constexpr double g_zero = 1e-8;
 
+inline bool IsSameNumber(double a, double b) { return std::abs(a - b) <= g_zero; }
+
 /// Points closer than this, in metres, are the same point. It covers a mesh whose radius was rounded
 /// to the millimetre, and so lies up to half a millimetre off its curve.
 inline constexpr double g_tolerance = 1e-3;

@@ -1,0 +1,9 @@
+// The ids of the module's icons and sketches.
+#pragma once
+
+enum : int {
+    IDI_WORK_CONDITION = 6800,
+    IDI_CURRENT_WORK_CONDITION = 6801,
+    IDI_MODEL = 6802,
+    IDI_WIZARD_STEP = 6803,
+};
