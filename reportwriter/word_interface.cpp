@@ -111,9 +111,9 @@ word::Story MakeFooter(const HeaderFooterStyle& style) {
     ParagraphFormat para = kCenteredParagraph;
     Apply(selection, para, kFooterFont);
     selection.TypeText("第 ");
-    selection.AddField("PAGE");
+    selection.AddField({"PAGE", "1"});
     selection.TypeText(" 页 共 ");
-    selection.AddField("NUMPAGES");
+    selection.AddField({"NUMPAGES", "1"});
     selection.TypeText(" 页");
     if (!style.footerPicture.empty()) {
         selection.TypeParagraph();
@@ -351,7 +351,7 @@ void WordInterface::ExportHeaderFooterWarterMark(const HeaderFooterStyle* header
 
 void WordInterface::InsertField(const ControlInfo& control, const OutputInfo& output) {
     word::Selection& selection = m_session->Current().selection;
-    if (auto code = FormatControlField(control, output)) selection.AddField(std::move(*code));
+    if (auto code = FormatControlField(control, output)) selection.AddField({std::move(*code)});
 }
 
 int WordInterface::GetFieldCounts() {

@@ -68,7 +68,8 @@ public:
 
     /// Empty paragraphs.
     void Blank(const ReportStyle& style, int count);
-    /// The next paragraph starts a page, whatever fonts the reader has.
+    /// The next paragraph starts a page. Use it in place of empty paragraphs that would fill the rest of a page: their
+    /// height depends on the reader, and one too many leaves a whole page empty.
     void NewPage();
 
     /// A table under its caption. A "\n" in a heading starts another line of its cell; a row that is

@@ -107,6 +107,7 @@ struct Picture {
 /// A code that stands in the text unseen; the word processor shows its value, if it has one.
 struct Field {
     std::string code;
+    std::string result;  ///< shown until the value is known; some readers take the value's font from it
 };
 
 /// A piece of a paragraph in one font.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 #include <QString>
 
@@ -19,12 +21,16 @@ constexpr int kWidestTable = kPageWidth - 1134;  ///< 1 cm from each edge of the
 
 constexpr char16_t kFirstIdeographic = 0x2E80;
 
+/// Readers put this many ems between Chinese and Western letters.
+constexpr double kScriptGap = 0.25;
+
 double CharacterWidth(char16_t c, bool bold) {
     const auto isOneOf = [c](std::u16string_view set) { return set.find(c) != set.npos; };
     if (c >= u'0' && c <= u'9') return 0.5;
     if (isOneOf(u" .,")) return 0.25;
     if (isOneOf(u"-()[]'/:;!fijlt")) return 0.34;
     if (c == u'°') return 0.4;
+    if (c >= u'Ⅰ' && c <= u'Ⅻ') return 1.2;
     if (c >= 0x80 || isOneOf(u"%@&MW\t")) return 1.0;
     if ((c >= u'A' && c <= u'Z') || isOneOf(u"mw")) return bold ? 0.84 : 0.78;
     return bold ? 0.57 : 0.52;
@@ -39,6 +45,7 @@ struct Extent {
 Extent Measure(const Paragraph& paragraph) {
     Extent extent;
     double word = 0;
+    std::optional<bool> afterIdeograph;
     const auto add = [&](double width, bool standsAlone) {
         extent.line += width;
         word = standsAlone ? 0 : word + width;
@@ -48,8 +55,11 @@ Extent Measure(const Paragraph& paragraph) {
         if (const auto* picture = std::get_if<Picture>(&run.content)) add(Twips(picture->width), true);
         if (const auto* text = std::get_if<std::string>(&run.content)) {
             for (const QChar c : QString::fromStdString(*text)) {
+                const bool ideographic = c.unicode() >= kFirstIdeographic;
+                if (std::exchange(afterIdeograph, ideographic) == !ideographic)
+                    add(Twips(kScriptGap * run.font.size), true);
                 const double width = CharacterWidth(c.unicode(), run.font.bold) * run.font.size + run.font.spacing;
-                add(width * kTwipsPerPoint, c.isSpace() || c.unicode() >= kFirstIdeographic);
+                add(width * kTwipsPerPoint, c.isSpace() || ideographic);
             }
         }
     }

@@ -240,8 +240,10 @@ Run Reader::ReadRun(const Font& paragraphFont) {
         run.content = ReadPicture();
         Expect(m_in.Take("}"));
     } else if (m_in.Take(R"({\field{\*\fldinst )")) {
-        run.content = Field{m_in.TakeText().toStdString()};
-        Expect(m_in.Take(R"({\fldrslt}}})"));
+        const std::string code = m_in.TakeText().toStdString();
+        Expect(m_in.Take(R"({\fldrslt )"));
+        run.content = Field{code, m_in.TakeText().toStdString()};
+        Expect(m_in.Take("}}"));
     } else {
         run.content = m_in.TakeText().toStdString();
     }

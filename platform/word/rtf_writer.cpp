@@ -218,7 +218,9 @@ void Writer::WriteContent(const Picture& picture) {
 void Writer::WriteContent(const Field& field) {
     m_out += R"({\field{\*\fldinst )";
     WriteContent(field.code);
-    m_out += R"(}{\fldrslt}})";
+    m_out += R"(}{\fldrslt )";
+    WriteContent(field.result);
+    m_out += "}}";
 }
 
 void Writer::WriteTable(const Table& table) {

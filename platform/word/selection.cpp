@@ -98,7 +98,7 @@ void Selection::TypeParagraph() {
 
 void Selection::AddPicture(Picture picture) { Insert({m_font, std::move(picture)}); }
 
-void Selection::AddField(std::string code) { Insert({m_font, Field{std::move(code)}}); }
+void Selection::AddField(Field field) { Insert({m_font, std::move(field)}); }
 
 Selection::TablePlace Selection::AddTable(int rows, int columns, const TableFormat& format) {
     Require(!m_place.inCell, "不能在单元格中插入表格，请先填写上一个表格的最后一个单元格。");

@@ -34,7 +34,7 @@ public:
     void TypeText(std::string_view text);
     void TypeParagraph();
     void AddPicture(Picture picture);
-    void AddField(std::string code);
+    void AddField(Field field);
 
     /// Inserts an empty table whose cells take the present formats. The point stays behind it.
     TablePlace AddTable(int rows, int columns, const TableFormat& format);

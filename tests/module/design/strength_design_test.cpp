@@ -44,6 +44,7 @@ const Case kCases[] = {
     {"large eccentricity", kDL, kAsymmetric, {400, 1000}, {5735.4, 3790.0}},
     {"large eccentricity, least compression steel", kDL, kAsymmetric, {200, 500}, {2675.1, 530}},
     {"large eccentricity, shallow zone", kDL, kAsymmetric, {100, 100}, {1489.5, 530}},
+    {"large eccentricity, far face governs", kDL, kAsymmetric, {1600, 20000}, {5732.8, 60760.5}},
     {"large eccentricity", kDL, kSymmetric, {200, 1000}, {1649.4, 1649.4}},
     {"small eccentricity", kDL, kAsymmetric, {200, 3000}, {530.0, 3313.3}},
     {"small eccentricity", kSL, kAsymmetric, {150, 4000}, {293.1, 6554.0}},
