@@ -13,9 +13,10 @@ namespace {
 
 constexpr double kLabelPixels = 14;
 
-/// Moves the raster position by whole dots. Unlike glRasterPos, this cannot make it invalid.
-void MoveRasterPosition(int x, int y) {
-    glBitmap(0, 0, 0, 0, static_cast<GLfloat>(x), static_cast<GLfloat>(y), nullptr);
+/// Draws rows of pixels away from the raster position: upwards for `direction` 1, downwards for -1.
+void DrawRows(const QImage& rows, GLfloat direction) {
+    glPixelZoom(1, direction);
+    glDrawPixels(rows.width(), rows.height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.constBits());
 }
 
 }  // namespace
@@ -50,10 +51,11 @@ void KWGL_String(const CKWGLBitmapTexts& font, const CString& text, COLORREF col
     painter.setPen(ToQColor(color));
     painter.drawText(0, halfHeight + qRound(font.GetBaseLineDrop() * scale), ToQt(text));
     painter.end();
-    image = image.convertToFormat(QImage::Format_RGBA8888).mirrored();
+    image.convertTo(QImage::Format_RGBA8888);
 
-    MoveRasterPosition(0, -halfHeight);
+    // Two halves centre the label on the raster position. The usual way to move that, an empty glBitmap, is lost
+    // by Mesa when it is compiled into a display list.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glDrawPixels(image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.constBits());
-    MoveRasterPosition(qRound(extent.Width() * scale), halfHeight);
+    DrawRows(image.copy(0, halfHeight, image.width(), halfHeight), -1);
+    DrawRows(image.copy(0, 0, image.width(), halfHeight).mirrored(), 1);
 }

@@ -48,5 +48,12 @@ void CKWCanvas::Circle(KWPoint center, double radius) { Arc(center, radius, 0, k
 void CKWCanvas::Disc(KWPoint center, double radius) { Fill(ArcPoints(center, radius, 0, kTwoPi, m_setting.viewport)); }
 
 COLORREF CKWCanvas::OnBackground(COLORREF color) const {
-    return color == m_setting.color.background ? color ^ kWhite : color;
+    if (color == m_setting.color.background) return color ^ kWhite;
+    if (m_setting.color.background != kWhite) return color;
+
+    constexpr double kMaxLuma = 135;
+    const double luma = 0.2126 * GetRValue(color) + 0.7152 * GetGValue(color) + 0.0722 * GetBValue(color);
+    if (luma <= kMaxLuma) return color;
+    const auto darkened = [luma](unsigned channel) { return static_cast<unsigned>(channel * kMaxLuma / luma); };
+    return RGB(darkened(GetRValue(color)), darkened(GetGValue(color)), darkened(GetBValue(color)));
 }

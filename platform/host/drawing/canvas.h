@@ -59,7 +59,8 @@ public:
     void Disc(KWPoint center, double radius);
 
 protected:
-    /// `color` as it can be seen: the background's own colour turns into its opposite.
+    /// `color` as it can be seen: the background's own colour turns into its opposite, and on white
+    /// a glaring one such as yellow is darkened.
     COLORREF OnBackground(COLORREF color) const;
 
 private:

@@ -33,6 +33,11 @@ void Emit(GLenum mode, std::span<const KWPoint> points) {
 /// and runs anticlockwise.
 void EmitTextured(const QImage& image, const std::array<KWPoint, 4>& corners) {
     constexpr std::array<KWPoint, 4> kImageCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+
+    // Not the default texture: Mesa crashes on that once a context that drew with it is gone.
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, image.width(), image.height(), 0, GL_ALPHA, GL_UNSIGNED_BYTE,
                  image.constBits());
@@ -47,6 +52,7 @@ void EmitTextured(const QImage& image, const std::array<KWPoint, 4>& corners) {
     }
     glEnd();
     glDisable(GL_TEXTURE_2D);
+    glDeleteTextures(1, &texture);
 }
 
 /// Draws the text as a texture whose font is about `fontDots` large.

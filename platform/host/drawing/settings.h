@@ -23,8 +23,8 @@ struct tagKWSIZEINFO {
 
 struct tagKWCOLORINFO {
     COLORREF background = kWhite;
-    COLORREF selected = RGB(255, 140, 0);
-    COLORREF highlighted = RGB(0, 190, 220);
+    COLORREF selected = RGB(0, 110, 255);
+    COLORREF highlighted = RGB(0, 155, 185);
 };
 
 /// The limits of a drawing.

@@ -1,0 +1,104 @@
+#include <GL/gl.h>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "platform/host/drawing/gl.h"
+#include "platform/host/drawing/gl_canvas.h"
+#include "platform/host/drawing/measure.h"
+#include "platform/host/drawing/painter_canvas.h"
+#include "tests/platform/host/sample_drawing.h"
+
+namespace {
+
+/// The bounds of the dots that are not white.
+QRect Ink(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 224) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+QImage Print(tagKWDRAWSETTING setting, const std::function<void(const tagKWDRAWSETTING&)>& draw) {
+    QImage image(QSize(setting.viewport.width, setting.viewport.height) * setting.viewport.deviceScale,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    setting.painter = &painter;
+    draw(setting);
+    return image;
+}
+
+void ExpectSamePlace(const QRect& a, const QRect& b, int dots) {
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_NEAR(a.left(), b.left(), dots);
+    EXPECT_NEAR(a.top(), b.top(), dots);
+    EXPECT_NEAR(a.right(), b.right(), dots);
+    EXPECT_NEAR(a.bottom(), b.bottom(), dots);
+}
+
+TEST(Rendering, EveryObjectShowsInTheSamePlaceOnScreenAndOnPaper) {
+    CQZNMDoc document;
+    AddOneOfEachKind(document);
+    const tagKWDRAWSETTING setting = document.GetDrawSetting({{3.5, 2.5}, 0.02, 400, 300, 2});
+    for (CKWDrwGeneral* object : document.GetObjects()) {
+        SCOPED_TRACE(object->GetDisplayName());
+        const QRect screen = Ink(KWGL_RenderImage(setting, [&] { object->Draw(setting); }));
+        ExpectSamePlace(screen, Ink(Print(setting, [&](const auto& onPaper) { object->GDI_Draw(onPaper); })), 8);
+    }
+}
+
+TEST(Rendering, ACircleIsRoundInAWideWindowAndShowsEvenWhenWhite) {
+    CKWCircle circle({1, 2}, 1);
+    circle.SetColor(kWhite);
+    const tagKWDRAWSETTING setting{.viewport = {{0, 2}, 0.01, 600, 300}};
+    ExpectSamePlace(Ink(KWGL_RenderImage(setting, [&] { circle.Draw(setting); })), {300, 50, 200, 200}, 1);
+}
+
+TEST(Rendering, AFittedDiagramShowsItsLabelsWholeAlsoFromADisplayListAtPrintSize) {
+    const auto describe = [](CKWCanvas& canvas) {
+        canvas.SetPen({});
+        canvas.Line({0, 0}, {4, 0});
+        canvas.Label({4.5, 0}, "弯矩 -1234.5");
+    };
+    CKWBoundsCanvas bounds({.viewport = {.width = 400, .height = 100}});
+    describe(bounds);
+    tagKWDRAWSETTING setting{.viewport = bounds.Fit(20)};
+
+    CKWDisplayList list;
+    for (const int scale : {1, 1, 3}) {
+        setting.viewport.deviceScale = scale;
+        CKWGLCanvas canvas(setting);
+        const QRect ink = Ink(KWGL_RenderImage(setting, [&] { list.Draw([&] { describe(canvas); }); }));
+        ExpectSamePlace(ink, {20 * scale, 43 * scale, 360 * scale, 14 * scale}, 2 * scale);
+        const QImage printed = Print(setting, [&](const auto& onPaper) {
+            CKWPainterCanvas paper(onPaper);
+            describe(paper);
+        });
+        ExpectSamePlace(ink, Ink(printed), scale);
+    }
+}
+
+TEST(Rendering, ADisplayListIsCompiledOnceAndDeletedAtTheNextFrame) {
+    CKWDisplayList list;
+    int compilations = 0;
+    GLint name = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+        KWGL_RenderImage({}, [&] {
+            list.Draw([&] {
+                ++compilations;
+                glGetIntegerv(GL_LIST_INDEX, &name);
+            });
+            EXPECT_TRUE(glIsList(name));
+        });
+    }
+    EXPECT_EQ(compilations, 1);
+
+    list.Reset();  // No context is current here.
+    KWGL_RenderImage({}, [&] { EXPECT_FALSE(glIsList(name)); });
+}
+
+}  // namespace
