@@ -1,0 +1,116 @@
+#include "dxf/exchange.h"
+
+#include <sstream>
+
+#include "dxf/reader.h"
+#include "dxf/writer.h"
+#include "platform/foundation/file.h"
+#include "platform/foundation/message.h"
+#include "platform/foundation/profile.h"
+#include "platform/foundation/string_table.h"
+#include "platform/host/document/drawing_document.h"
+#include "platform/widgets/common_dialogs.h"
+
+namespace dxf {
+namespace {
+
+constexpr int IDS_OUTPUT_FAILED = 2;
+constexpr int IDS_INPUT_FAILED = 3;
+
+const StringTable kStrings{
+    {IDS_OUTPUT_FAILED, "打开DXF输出文件错误!"},
+    {IDS_INPUT_FAILED, "打开DXF输入文件错误!"},
+};
+
+void ShowFailure(int stringId, const std::exception& reason) {
+    AfxMessageBox(Format("%s\n%s", LoadString(stringId), reason.what()), Severity::kError);
+}
+
+/// Proposes the file chosen last time, and remembers the choice.
+std::optional<std::filesystem::path> ChooseFile(bool open, std::string_view key, std::string_view firstProposal) {
+    constexpr std::string_view kSection = "AcadFile";
+    CFileDialog dialog(open, "*.dxf", GetProfileString(kSection, key, firstProposal),
+                       "Dxf Files (*.dxf)|*.dxf|All Files (*.*)|*.*||");
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    WriteProfileString(kSection, key, dialog.GetPathName().string());
+    return dialog.GetPathName();
+}
+
+void Collect(CDxfWriter& writer, const CKWDrwGeneral& object) {
+    switch (object.GetClassID()) {
+    case KWClassId::kLine: return writer.AddLine(static_cast<const CKWLine&>(object));
+    case KWClassId::kPolyLine: return writer.AddPolyLine(static_cast<const CKWPolyLine&>(object));
+    case KWClassId::kCircle: return writer.AddCircle(static_cast<const CKWCircle&>(object));
+    case KWClassId::kArc: return writer.AddArc(static_cast<const CKWArc&>(object));
+    case KWClassId::kText: return writer.AddText(static_cast<const CKWSimpleText&>(object));
+    case KWClassId::kElement: return writer.AddPolygon(static_cast<const CKWElement&>(object));
+    case KWClassId::kNode: return writer.AddPoint(static_cast<const CKWNode&>(object));
+    default: return;  // Boundary conditions are no part of a drawing.
+    }
+}
+
+/// Returns how many entities were skipped. The document is touched only once the whole file has been read.
+int ReadInto(CKWDoc& document, const std::filesystem::path& path) {
+    const CWaitCursor wait;
+    CDxfReader reader;
+    reader.SetDefaultColor(document.GetColorInfo().background);
+    reader.Read(ReadFile(path));
+
+    if (reader.GetLimits()) document.SetUserDefinedWindowRect(*reader.GetLimits());
+    if (reader.GetLayers().size() > 1) {
+        for (const CKWLayer& layer : reader.GetLayers())
+            document.GetLayerManager().AddLayer(layer.name, true, layer.color);
+    }
+    for (auto& read : reader.TakeObjects()) {
+        CKWDrwGeneral& object = document.Add(std::move(read));
+        object.SetColor(reader.GetLayerColor(object.GetLayerName()), KWColorSource::kLayer);
+    }
+    document.UpdateAllViews();
+    return reader.GetSkippedCount();
+}
+
+}  // namespace
+
+void Export(const CKWDoc& document, const std::filesystem::path& path) {
+    CDxfWriter writer;
+    for (const CKWDrwGeneral* object : document.GetObjects()) Collect(writer, *object);
+    for (const CKWLayer& layer : document.GetLayerManager().GetLayers()) writer.AddLayer(layer);
+    writer.SetWindowRect(document.GetUserDefinedWindowRect());
+
+    std::ostringstream file;
+    writer.Write(file);
+    try {
+        WriteFileAtomically(path, file.view());
+    } catch (const CFileException& error) {
+        ShowFailure(IDS_OUTPUT_FAILED, error);
+    }
+}
+
+void Import(CKWDoc& document, const std::filesystem::path& path) {
+    try {
+        if (const int skipped = ReadInto(document, path)) {
+            AfxMessageBox(Format("有 %d 个图元因缺少数据或数值无效而未能导入。", skipped), Severity::kWarning);
+        }
+    } catch (const CFileException& error) {
+        ShowFailure(IDS_INPUT_FAILED, error);
+    } catch (const FormatError& error) {
+        ShowFailure(IDS_INPUT_FAILED, error);
+    }
+}
+
+}  // namespace dxf
+
+int SerializeDXF(CDocument* document, int exportFlag) {
+    auto* drawing = dynamic_cast<CKWDoc*>(document);
+    if (!drawing) return 0;
+
+    const auto path =
+        exportFlag ? dxf::ChooseFile(false, "DxfOu", "AcadOu.Dxf") : dxf::ChooseFile(true, "DxfIn", "AcadIn.Dxf");
+    if (!path) return 0;
+    if (exportFlag) {
+        dxf::Export(*drawing, *path);
+    } else {
+        dxf::Import(*drawing, *path);
+    }
+    return 1;
+}

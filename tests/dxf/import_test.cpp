@@ -1,0 +1,179 @@
+#include "dxf/reader.h"
+#include "tests/dxf/dxf_fixture.h"
+#include "tests/support/damage.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using DxfImport = DxfTest;
+
+const std::string kLine = "0|LINE|8|0|10|1|20|2|11|4|21|6|";
+const char* const kLineRead = "直线 (1, 2) (4, 6) 5";
+
+std::string Section(const std::string& name, const std::string& content) {
+    return "0|SECTION|2|" + name + "|" + content + "0|ENDSEC|";
+}
+std::string Layers(const std::string& entries) { return Section("TABLES", "0|TABLE|2|LAYER|" + entries + "0|ENDTAB|"); }
+std::string Text(const std::string& words) { return "0|TEXT|8|0|10|0|20|0|40|1|1|" + words + "|"; }
+
+std::string File(const std::string& entities, const std::string& before = {}) {
+    return Lines(before + Section("ENTITIES", entities) + "0|EOF");
+}
+
+const std::string kEveryKind =
+    "0|LWPOLYLINE|8|0|90|2|70|0|10|0|20|0|10|1|20|1|"
+    "0|MTEXT|8|0|10|1|20|2|1|多行|"
+    "0|TEXT|8|0|10|3|20|4|40|2.5|1|T|7|F|50|30|"
+    "0|CIRCLE|8|0|10|1|20|2|40|3|"
+    "0|ARC|8|0|10|1|20|2|30|9|40|3|50|90|51|180|" +
+    kLine;
+
+TEST_F(DxfImport, InsertsTheKindsInTheirOrderWithConsecutiveIdentifiers) {
+    AddNew<CKWLine>(document).Delete();
+    document.SetModifiedFlag(false);
+    Import(ToGbk(File(kEveryKind + "0|POINT|8|0|10|0|20|0|")));
+    EXPECT_THAT(Contents(), ElementsAre(kLineRead, "圆弧 (1, 2) 3 90° 180°", "圆 (1, 2) 3", "文字 T (3, 4) 2.5 30° F",
+                                        "文字 多行 (1, 2) 12 0° 宋体", "多段线 2 否"));
+    EXPECT_EQ(document.GetObjects().front()->GetID(), 2);
+    EXPECT_EQ(document.GetDrawList().GetNextID(), 8);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(DxfImport, TakesAnyPaddingLineEndAndLineLengthAndNoValueForAName) {
+    const std::string longText(5000, 'x');
+    std::string padded = "999|a comment|  0|SECTION|2  |ENTITIES|" + Text("  0") + Text("LINE") + Text("ENDSEC") +
+                         Text(longText) + "\t0|LINE |  8|0| 10| 1.0 | 20|+2| 11|4e0| 21|6.|0|ENDSEC|0|EOF|";
+    for (auto at = padded.find('|'); at != std::string::npos; at = padded.find('|', at)) padded.replace(at, 1, "\r\n");
+    Import(padded);
+
+    EXPECT_EQ(Contents().at(0), kLineRead);
+    std::vector<CString> texts;
+    for (const auto* text : document.GetObjects<CKWSimpleText>()) texts.push_back(text->GetText());
+    EXPECT_THAT(texts, ElementsAre("  0", "LINE", "ENDSEC", longText));
+}
+
+TEST_F(DxfImport, TakesEntitiesAndLayersOnlyFromTheirOwnSections) {
+    const std::string strays = Text("in a block") + kLine + "0|LAYER|2|A|0|LAYER|2|B|";
+    Import(File(kLine + "0|LAYER|2|C|0|LAYER|2|D|", Section("BLOCKS", strays)));
+    EXPECT_THAT(Contents(), ElementsAre(kLineRead));
+    EXPECT_EQ(document.GetLayerManager().GetNumLayers(), 1);
+}
+
+TEST_F(DxfImport, SkipsEachFaultyEntityAloneAndSaysHowMany) {
+    Import(
+        File("0|LINE|8|0|10|1|20|2|11|4|"
+             "0|LINE|10|1|20|2|11|4|21|6|"
+             "0|LINE|8|0|10|1,5|20|2|11|4|21|6|"
+             "0|LINE|8|0|10|1|20|2|30|z|11|4|21|6|"
+             "0|CIRCLE|8|0|10|1|20|2|40|nan|"
+             "0|CIRCLE|8|0|62|red|10|1|20|2|40|1|"
+             "0|TEXT|8|0|10|0|20|0|40|1|"
+             "0|LWPOLYLINE|8|0|70|0|10|0|20|0|"
+             "0|LWPOLYLINE|8|0|90|2|70|0|10|0|10|1|20|1|"
+             "0|LWPOLYLINE|8|0|90|2|70|0|10|0|20|0|10|1|" +
+             kLine));
+    EXPECT_THAT(Contents(), ElementsAre(kLineRead));
+    ExpectOneMessage(Severity::kWarning, " 10 ");
+}
+
+TEST_F(DxfImport, PolyLinesAreClosedByBitZeroAndAtMostThreeWide) {
+    const struct {
+        const char* groups;
+        bool closed;
+        double width;
+    } cases[] = {
+        {"70|0|", false, 1}, {"70|128|43|0|", false, 1}, {"70|     1|43|5|", true, 3}, {"70|129|43|2|", true, 2}};
+    for (const auto& c : cases) {
+        Import(File(Format("0|LWPOLYLINE|8|0|90|9|%s10|1|20|2|42|0.5|10|3|20|4|", c.groups)));
+        const CKWPolyLine* read = document.GetObjects<CKWPolyLine>().back();
+        EXPECT_EQ(read->IsClosed(), c.closed) << c.groups;
+        EXPECT_EQ(read->GetThickness(), c.width) << c.groups;
+        EXPECT_THAT(read->GetPoints(), ElementsAre(KWPoint{1, 2}, KWPoint{3, 4}));
+    }
+}
+
+TEST_F(DxfImport, DecodesTextsByTheFilesVersion) {
+    const std::string mtext = "0|MTEXT|8|0|10|0|20|0|";
+    const struct {
+        const char* version;
+        std::string entity;
+        const char* text;
+    } cases[] = {
+        {"AC1018", Text("\xCB\xED\xB6\xB4"), "隧洞"},
+        {"AC1021", Text("隧洞"), "隧洞"},
+        {"AC1009", Text("a\\U+96A7\\U+6d1e5 \\U+D83D\\U+DE00"), "a隧洞5 😀"},
+        {"AC1009", Text("\\U+12 \\U+"), "\\U+12 \\U+"},
+        {"AC1015", Text("\x81\\U+0041"), "乗U+0041"},  // The backslash is the second byte of a character.
+        {"AC1015", mtext + "1|\\fArial;a;b|", "a;b"},
+        {"AC1015", mtext + "1|;a;b|", ";a;b"},
+        {"AC1015", mtext + "3|one |3|two |1|three|", "one two three"},
+    };
+    for (const auto& c : cases) {
+        Import(File(c.entity, Section("HEADER", Format("9|$ACADVER|1|%s|", c.version))));
+        EXPECT_EQ(document.GetObjects<CKWSimpleText>().back()->GetText(), c.text);
+    }
+}
+
+TEST_F(DxfImport, ObjectsTakeTheirLayersColourAndLayersComeOnlyInTwosOrMore) {
+    const auto circleOn = [](const char* layer) { return Format("0|CIRCLE|8|%s|62|5|10|0|20|0|40|1|", layer); };
+    Import(File(circleOn("A"), Layers("0|LAYER|2|A|70|0|62|1|")));
+    EXPECT_EQ(document.GetLayerManager().GetNumLayers(), 1);
+
+    Import(File(circleOn("B") + circleOn("C") + circleOn("D") + circleOn("0") + circleOn("unknown"),
+                Layers("0|LAYER|2|0|62|2|0|LAYER|2|B|70|  0|62|3|0|LAYER|2|C|0|LAYER|2|D|62|40|")));
+    EXPECT_EQ(document.GetLayerManager().GetNumLayers(), 4);
+    std::vector<COLORREF> colors;
+    for (const CKWDrwGeneral* object : document.GetObjects()) colors.push_back(object->GetColor());
+    EXPECT_THAT(colors, ElementsAre(kRed, kGreen, kWhite, kBlack, kBlack, kBlack));
+
+    dxf::CDxfReader onBlue;
+    onBlue.SetDefaultColor(kBlue);
+    EXPECT_EQ(onBlue.GetLayerColor("0"), kWhite);
+}
+
+TEST_F(DxfImport, SetsTheWindowRectangleOnlyFromCompleteLimits) {
+    Import(File("", Section("HEADER", "9|$LIMMIN|10|1|20|2|9|$LIMMAX|10|3|20|4|")));
+    Import(File("", Section("HEADER", "9|$LIMMIN|10|7|9|$LIMMAX|10|8|20|9|")));
+    Import(File(""));
+    EXPECT_EQ(document.GetUserDefinedWindowRect(), (KWRect{1, 2, 3, 4}));
+}
+
+TEST_F(DxfImport, ABadFileIsAnErrorAndChangesNothing) {
+    const KWRect limits = document.GetUserDefinedWindowRect();
+    const std::string whole =
+        File(kLine, Section("HEADER", "9|$LIMMIN|10|1|20|2|9|$LIMMAX|10|3|20|4|") + Layers("0|LAYER|2|A|0|LAYER|2|B|"));
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        Import(whole.substr(0, length));
+        ExpectOneMessage(Severity::kError, length == 0 ? "不是文本格式" : "提前结束");
+    }
+    Import("Binary DXF\r\n\x1A");
+    ExpectOneMessage(Severity::kError, "不是文本格式");
+    Import(File(kLine + "a stray line|"));
+    ExpectOneMessage(Severity::kError, "第 17 行");
+    Import(Lines("0|SECTION|2|ENTITIES|" + kLine + "0|EOF"));
+    ExpectOneMessage(Severity::kError, "ENDSEC");
+    dxf::Import(document, folder / "missing.dxf");
+    ExpectOneMessage(Severity::kError, "打开DXF输入文件错误!");
+
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.GetLayerManager().GetNumLayers(), 1);
+    EXPECT_EQ(document.GetUserDefinedWindowRect(), limits);
+}
+
+TEST_F(DxfImport, ADamagedFileIsRefusedOrGivesADocumentThatCanBeSavedAndOpened) {
+    const std::string bytes = ToGbk(File(kEveryKind + Text("\\U+96A7"), Layers("0|LAYER|2|层|62|1|0|LAYER|2|B|")));
+    for (const std::string& damaged : DamagedCopies(bytes, 600)) {
+        const std::size_t before = document.GetDrawList().size();
+        Import(damaged);
+        const auto shown = messages.Take();
+        ASSERT_LE(shown.size(), 1U);
+        if (shown.empty() || shown[0].severity != Severity::kError) continue;
+        EXPECT_EQ(document.GetDrawList().size(), before);
+    }
+    ASSERT_TRUE(document.OnSaveDocument(folder / "document"));
+    EXPECT_TRUE(CQZNMDoc().OnOpenDocument(folder / "document"));
+}
+
+}  // namespace
