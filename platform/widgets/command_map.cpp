@@ -7,6 +7,7 @@
 namespace {
 
 CCommandRouter* g_router = nullptr;
+int g_postedCount = 0;
 
 bool RunOnRoute(CCommandRouter& router, int id) {
     return std::ranges::any_of(router.GetCommandRoute(), [id](CCmdTarget* target) { return target->OnCommand(id); });
@@ -17,6 +18,7 @@ bool RunOnRoute(CCommandRouter& router, int id) {
 bool CCmdTarget::OnCommand(int id) {
     const auto entry = m_handlers.find(id);
     if (entry == m_handlers.end()) return false;
+    m_currentCommand = id;
     const Handler handler = entry->second;  // a command may destroy its own target
     handler();
     return true;
@@ -55,11 +57,15 @@ bool SendCommand(int id) { return g_router && RunOnRoute(*g_router, id); }
 
 void PostCommand(int id) {
     if (!g_router || !QCoreApplication::instance()) return;
+    ++g_postedCount;
     const auto choose = [id] {
+        --g_postedCount;
         if (g_router) g_router->ChooseCommand(id);
     };
     QMetaObject::invokeMethod(QCoreApplication::instance(), choose, Qt::QueuedConnection);
 }
+
+bool HasPostedCommands() { return g_postedCount > 0; }
 
 CCmdUI QueryCommand(int id) {
     if (g_router) return g_router->QueryCommand(id);

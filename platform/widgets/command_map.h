@@ -55,6 +55,9 @@ public:
     bool OnUpdateCommand(CCmdUI& ui);
 
 protected:
+    /// The command whose handler was entered last.
+    int GetCurrentCommand() const { return m_currentCommand; }
+
     void MapCommand(int id, Handler handler);
     void MapUpdate(int id, UpdateHandler handler);
 
@@ -74,6 +77,7 @@ protected:
 private:
     std::map<int, Handler> m_handlers;
     std::map<int, UpdateHandler> m_updateHandlers;
+    int m_currentCommand = 0;
 };
 
 /// The way commands take through the program. The newest router is the one in charge: the main
@@ -101,6 +105,7 @@ bool SendCommand(int id);
 
 /// Runs a command as if the user chose it, once the current event has been handled.
 void PostCommand(int id);
+bool HasPostedCommands();
 
 /// The look of a command's entry, as the router in charge gives it.
 CCmdUI QueryCommand(int id);

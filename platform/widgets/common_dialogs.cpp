@@ -32,31 +32,34 @@ CFileDialog::CFileDialog(bool open, std::string extension, std::filesystem::path
 
 int CFileDialog::DoModal() {
     const QString suffix = ToQt(m_extension).section('.', -1);
-    if (const UnattendedMode* unattended = UnattendedMode::Current()) {
+    m_path = Locate(m_path);
+    if (UnattendedMode::Current()) {
         if (!m_path.has_filename()) return IDCANCEL;
-        m_path = unattended->GetFolder() / m_path.filename();
         if (!m_path.has_extension()) m_path.replace_extension(suffix.toStdString());
         return IDOK;
     }
 
-    const std::filesystem::path folder = g_defaultFolder.empty() ? std::filesystem::current_path() : g_defaultFolder;
-    const std::filesystem::path proposed = folder / m_path;
-    std::error_code ignored;
-    const bool folderExists = std::filesystem::is_directory(proposed.parent_path(), ignored);
-
-    QFileDialog dialog(GetDefaultParent(), m_open ? "打开" : "另存为",
-                       ToQt(folderExists ? proposed.parent_path() : folder));
+    QFileDialog dialog(GetDefaultParent(), m_open ? "打开" : "另存为", ToQt(m_path.parent_path()));
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(NameFilters(m_filter));
     dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(ToQt(proposed.filename()));
+    dialog.selectFile(ToQt(m_path.filename()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
     m_path = dialog.selectedFiles().first().toStdString();
     return IDOK;
 }
 
 void CFileDialog::SetDefaultFolder(std::filesystem::path folder) { g_defaultFolder = std::move(folder); }
+
+std::filesystem::path CFileDialog::Locate(const std::filesystem::path& proposed) {
+    if (const UnattendedMode* unattended = UnattendedMode::Current())
+        return unattended->GetFolder() / proposed.filename();
+    const std::filesystem::path folder = g_defaultFolder.empty() ? std::filesystem::current_path() : g_defaultFolder;
+    std::error_code gone;
+    return folder /
+           (std::filesystem::is_directory((folder / proposed).parent_path(), gone) ? proposed : proposed.filename());
+}
 
 std::optional<std::uint32_t> ChooseColor(std::uint32_t current, QWidget* parent) {
     if (UnattendedMode::Current()) return current;

@@ -23,6 +23,8 @@ public:
 
     /// Where a proposed name without a folder lies; until it is set, in the working directory.
     static void SetDefaultFolder(std::filesystem::path folder);
+    /// The absolute path at which a proposed name is offered.
+    static std::filesystem::path Locate(const std::filesystem::path& proposed);
 
 private:
     bool m_open;

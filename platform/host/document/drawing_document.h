@@ -6,6 +6,7 @@
 #include "platform/host/drawing/draw_list.h"
 #include "platform/host/drawing/layers.h"
 
+class CKWCmdView;
 class CKWMainFrame;
 class CKWView;
 class CWorkspaceBar;
@@ -86,6 +87,10 @@ class CKWDoc : public CDocument {
     const tagKWWINDOWRECT& GetUserDefinedWindowRect() const { return m_limits; }
     void SetUserDefinedWindowRect(const tagKWWINDOWRECT& limits) { m_limits = limits; }
 
+    /// The main window's command line; null for a document without a window.
+    CKWCmdView* GetCommandView() const { return m_commandView; }
+    void SetCommandView(CKWCmdView* commandView) { m_commandView = commandView; }
+
     // What the main window asks of a module's document.
 
     /// A view of this document has become the active one.
@@ -109,6 +114,7 @@ private:
     tagKWSIZEINFO m_size;
     tagKWCOLORINFO m_color;
     tagKWWINDOWRECT m_limits{-10, -10, 10, 10};
+    CKWCmdView* m_commandView = nullptr;
 };
 
 /// The document of the active window, or null.

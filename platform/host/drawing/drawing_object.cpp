@@ -46,6 +46,7 @@ void CKWDrwGeneral::SetColor(COLORREF color, KWColorSource source) {
 }
 
 KWPen CKWDrwGeneral::GetPen(const tagKWDRAWSETTING& setting) const {
+    if (!setting.showSelection) return m_pen;
     if (IsHighlighted()) return {setting.color.highlighted, m_pen.width + 3, m_pen.type};
     if (IsSelected()) return {setting.color.selected, m_pen.width + 1, m_pen.type};
     return m_pen;

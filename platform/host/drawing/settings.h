@@ -55,5 +55,6 @@ struct tagKWDRAWSETTING {
     tagKWCOLORINFO color;
     double greatestLoad = 1;  ///< the load whose arrow is `size.unitLoad` long
     KWViewport viewport;
+    bool showSelection = true;    ///< whether selected and highlighted objects stand out
     QPainter* painter = nullptr;  ///< the device of `GDI_Draw`, its origin at the viewport's top left corner
 };

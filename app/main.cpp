@@ -1,0 +1,3 @@
+#include "platform/host/frame/program.h"
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, {.designModule = "Sorvik", .dxfExchange = "QZDxf"}); }

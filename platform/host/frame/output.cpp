@@ -1,0 +1,82 @@
+#include "platform/host/frame/output.h"
+
+#include <QBuffer>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "platform/foundation/file.h"
+#include "platform/host/frame/view.h"
+#include "platform/widgets/common_dialogs.h"
+#include "platform/widgets/dialog_window.h"
+#include "platform/widgets/qt_conversions.h"
+#include "platform/widgets/unattended_mode.h"
+
+namespace {
+
+constexpr double kPixelsPerInch = 96;
+
+/// The document's file, or else its title, with another extension.
+std::filesystem::path ProposeName(const CKWDoc& document, const char* extension) {
+    if (document.GetPathName().empty()) return document.GetTitle() + extension;
+    return std::filesystem::path(document.GetPathName()).replace_extension(extension);
+}
+
+void PrintPage(CKWView& view, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        AfxMessageBox("无法打印，请检查打印机或输出文件。", Severity::kError);
+        return;
+    }
+    const double scale = printer.resolution() / kPixelsPerInch;
+    const QSize size = (printer.pageRect(QPrinter::DevicePixel).size() / scale).toSize();
+    const KWViewport page = view.FitInto({.width = size.width(), .height = size.height(), .deviceScale = scale});
+    tagKWDRAWSETTING setting = view.GetDocument()->GetDrawSetting(page);
+    setting.painter = &painter;
+    view.OnPrint(setting);
+}
+
+}  // namespace
+
+void ExportBitmap(CKWView& view) {
+    CFileDialog dialog(false, "bmp", ProposeName(*view.GetDocument(), ".bmp"), "BMP图像文件 (*.bmp)|*.bmp||");
+    if (dialog.DoModal() != IDOK) return;
+    QBuffer bytes;
+    if (!view.Snapshot().save(&bytes, "BMP")) throw std::runtime_error("无法生成图像。");
+    WriteFileAtomically(dialog.GetPathName(), bytes.data().toStdString());
+}
+
+CKWPrinter::CKWPrinter() = default;
+
+CKWPrinter::~CKWPrinter() = default;
+
+QPrinter& CKWPrinter::GetPrinter() {
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void CKWPrinter::Print(CKWView& view) {
+    QPrinter& printer = GetPrinter();
+    printer.setDocName(ToQt(view.GetDocument()->GetTitle()));
+    if (UnattendedMode::Current() || printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFileName(ToQt(CFileDialog::Locate(ProposeName(*view.GetDocument(), ".pdf"))));
+    }
+    if (UnattendedMode::Current() || QPrintDialog(&printer, GetDefaultParent()).exec() == QDialog::Accepted) {
+        PrintPage(view, printer);
+    }
+}
+
+void CKWPrinter::Preview(CKWView& view) {
+    if (UnattendedMode::Current()) return;
+    QPrintPreviewDialog dialog(&GetPrinter(), GetDefaultParent());
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&](QPrinter* printer) { PrintPage(view, *printer); });
+    dialog.resize(800, 700);
+    dialog.exec();
+}
+
+void CKWPrinter::SetUp() {
+    if (!UnattendedMode::Current()) QPageSetupDialog(&GetPrinter(), GetDefaultParent()).exec();
+}

@@ -1,0 +1,79 @@
+#include <QProcess>
+#include <gmock/gmock.h>
+
+#include "platform/foundation/file.h"
+#include "platform/host/frame/commands.h"
+#include "tests/platform/host/frame/sample_module.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+class Program : public testing::Test {
+protected:
+    /// Runs the program in the test's folder and gives its exit status, or -1 when it crashed or hung.
+    int Run(QStringList arguments, std::initializer_list<int> commands) {
+        for (const int id : commands) arguments << "--command" << QString::number(id);
+        QProcess process;
+        process.setWorkingDirectory(m_folder.Path().c_str());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setProcessEnvironment(m_environment);
+        process.start(PELLUN_BINARY_DIR "/bin/sample_program", arguments);
+        const bool ended = process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit;
+        m_output = process.readAll().toStdString();
+        return ended ? process.exitCode() : -1;
+    }
+
+    static std::vector<std::string> Names(const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        return names;
+    }
+
+    TempDirectory m_folder;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+    std::string m_output;
+};
+
+TEST_F(Program, WorksBesideTheFileWaitsForTheBackgroundAndLeavesNoLitter) {
+    const TempDirectory temporary;
+    m_environment.insert("TMPDIR", temporary.Path().c_str());
+    ASSERT_EQ(Run({}, {ID_SAMPLE_RING, ID_SAMPLE_SCRATCH, ID_FILE_SAVE}), 0) << m_output;
+    EXPECT_THAT(m_output, HasSubstr(temporary / "pellun-"));
+    EXPECT_TRUE(Names(temporary.Path()).empty());
+    ASSERT_THAT(Names(m_folder.Path()), UnorderedElementsAre("示例1.smp"));
+
+    std::filesystem::create_directory(m_folder / "a.b c");
+    std::filesystem::rename(m_folder / "示例1.smp", m_folder / "a.b c/ring.smp");
+    const std::string saved = ReadFile(m_folder / "a.b c/ring.smp");
+    EXPECT_EQ(Run({"a.b c/ring.smp"}, {ID_SAMPLE_RING, ID_FILE_EXPORT_BMP, ID_FILE_PRINT, ID_SAMPLE_WORK}), 0)
+        << m_output;
+    EXPECT_THAT(m_output, HasSubstr("已打开"));
+    EXPECT_THAT(Names(m_folder / "a.b c"), UnorderedElementsAre("ring.smp", "ring.bmp", "ring.pdf", "ring.smp.txt"));
+    EXPECT_EQ(ReadFile(m_folder / "a.b c/ring.smp"), saved) << "nothing is saved unasked";
+}
+
+TEST_F(Program, AnyErrorGivesStatusOne) {
+    const std::pair<QStringList, int> cases[] = {{{}, ID_SAMPLE_THROW},
+                                                 {{}, ID_EDIT_UNDO},
+                                                 {{"missing.smp"}, ID_SAMPLE_RING},
+                                                 {{"--command", "x"}, ID_SAMPLE_RING}};
+    for (const auto& [arguments, command] : cases) {
+        EXPECT_EQ(Run(arguments, {command, ID_VIEW_REDRAW}), 1) << m_output;
+        EXPECT_THAT(m_output, HasSubstr("错误"));
+    }
+}
+
+TEST_F(Program, NoOpenGLOrNoDisplayGivesAMessage) {
+    m_environment.insert("QT_XCB_GL_INTEGRATION", "none");
+    EXPECT_EQ(Run({}, {ID_SAMPLE_RING}), 1);
+    EXPECT_THAT(m_output, HasSubstr("OpenGL 不可用"));
+
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) m_environment.remove(name);
+    EXPECT_EQ(Run({}, {ID_SAMPLE_RING}), 1);
+    EXPECT_THAT(m_output, HasSubstr("没有可用的显示器"));
+}
+
+}  // namespace
