@@ -19,7 +19,7 @@ constexpr int kDataRole = Qt::UserRole + 1;
 CImageList& GetWorkspaceImageList() {
     static CImageList images = [] {
         CImageList list;
-        list.Add(IDI_TREE_ITEM);
+        for (const int id : {IDI_TREE_ITEM, IDI_TREE_FOLDER}) list.Add(id);
         return list;
     }();
     return images;

@@ -26,11 +26,11 @@ private:
     std::vector<int> m_imageIds;
 };
 
-/// The icon of a tree item that has none of its own.
-inline constexpr int IDI_TREE_ITEM = 500;
+/// The icons of a tree item and of a folder that have none of their own. The host brings them.
+enum : int { IDI_TREE_ITEM = 141, IDI_TREE_FOLDER = 142 };
 
 /// The normal image list, which all workspace trees share and to which modules add their icons. Image 0 is
-/// `IDI_TREE_ITEM`.
+/// `IDI_TREE_ITEM`, image 1 `IDI_TREE_FOLDER`.
 CImageList& GetWorkspaceImageList();
 
 /// A tree of labelled items. Items and selection work without a display; Create gives it a window.

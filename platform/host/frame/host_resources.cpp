@@ -2,6 +2,7 @@
 
 #include "platform/host/frame/commands.h"
 #include "platform/widgets/resources.h"
+#include "platform/widgets/tree_ctrl.h"
 
 namespace {
 

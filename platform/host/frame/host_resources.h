@@ -8,8 +8,6 @@ enum : int {
     IDR_VIEW_TOOLBAR = 131,
 
     IDI_PROGRAM = 140,
-    IDI_TREE_ITEM = 141,
-    IDI_TREE_FOLDER = 142,
     IDI_TAB_DRAWING = 143,
     IDI_TAB_MESH = 144,
     IDI_TAB_MODULE = 145,

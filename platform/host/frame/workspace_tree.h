@@ -12,8 +12,7 @@ class CKWWorkspaceTree : public CTreeCtrlEx {
     /// The host's trees are 0 and 1.
     explicit CKWWorkspaceTree(int treeId);
 
-    /// The icons of all workspace trees. Image 0 is the host's plain item; modules append their own.
-    static CImageList& GetNormalImageList();
+    static CImageList& GetNormalImageList() { return GetWorkspaceImageList(); }
 
     /// The window is named "Tree" and the tree's id.
     bool Create(QWidget* parent) override;
