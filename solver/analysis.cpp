@@ -22,7 +22,7 @@ public:
         : m_structure(structure),
           m_model(structure.GetModel()),
           m_elements(m_model.mesh.elements),
-          m_law(m_model.joints, static_cast<JointBehaviour>(m_model.control.jointBehaviour)),
+          m_law(m_model.joints, m_model.control.JointsBehave()),
           m_hasEndSpring(m_model.mesh.nodes.size()) {
         const std::size_t nodes = m_model.mesh.nodes.size();
         m_results.displacements.resize(nodes);

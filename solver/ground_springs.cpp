@@ -43,13 +43,13 @@ GroundSprings::GroundSprings(const Model& model)
     const Mesh& mesh = model.mesh;
     std::vector<double> lining(mesh.nodes.size());
     for (int e = 0; e < std::ssize(mesh.elements); ++e) {
-        const Element& beam = mesh.elements[e];
-        if (!beam.IsBeam()) continue;
-        for (const int node : beam.nodes) {
-            if (beam.FacesGround()) lining[node] += Length(mesh.Chord(beam)) / 2;
+        const Element& element = mesh.elements[e];
+        if (element.kind == ElementKind::kBolt) continue;
+        for (const int node : element.nodes) {
+            if (element.FacesGround()) lining[node] += Length(mesh.Chord(element)) / 2;
             if (m_firstElement[node] >= 0) continue;
             m_firstElement[node] = e;
-            m_normals[node] = OutwardNormal(mesh, beam.group, mesh.nodes[node].position);
+            m_normals[node] = OutwardNormal(mesh, element.group, mesh.nodes[node].position);
         }
     }
     if (!model.control.IsHomogeneous()) m_contactLengths = lining;

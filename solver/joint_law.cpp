@@ -99,7 +99,7 @@ JointLaw::Branch JointLaw::Rotating(double rotation, const Vec3& carries) const 
 void CheckJoints(const Model& model) {
     if (model.mesh.jointNodes.empty()) return;
     const bool elements = model.control.HasJointElements();
-    const auto behaviour = static_cast<JointBehaviour>(model.control.jointBehaviour);
+    const JointBehaviour behaviour = model.control.JointsBehave();
     const auto require = [](bool holds, int row, int column, std::string_view rule) {
         if (!holds) Fail("接头参数 ", kJointValueNames[row][column], " ", rule);
     };
@@ -111,7 +111,7 @@ void CheckJoints(const Model& model) {
             if (used) require(model.joints[row][column] >= 0, row, column, "不能为负");
         }
     }
-    if (elements && behaviour == JointBehaviour::kNonlinear) {
+    if (behaviour == JointBehaviour::kNonlinear) {
         require(model.joints[2][0] > 0, 2, 0, "在非线性接头（ILIN = 3）中必须大于 0");
     }
 }

@@ -39,7 +39,7 @@ void AddDistributedForce(const Model& model, const EdgeRecord& force, NodeField&
 void AddPressureAndWeight(const Model& model, const PressurePattern& pattern, const Element& beam, NodeField& loads) {
     const Mesh& mesh = model.mesh;
     const Vec2 chord = mesh.Chord(beam);
-    const double length = beam.IsArc() ? mesh.CurveOf(beam).radius * mesh.ArcAngle(beam) : Length(chord);
+    const double length = mesh.IsArc(beam) ? mesh.CurveOf(beam).radius * mesh.ArcAngle(beam) : Length(chord);
     const AtEnds<Vec2> pressure{pattern.At(mesh.Position(beam, 0)), pattern.At(mesh.Position(beam, 1))};
     for (const int end : {0, 1}) {
         const Vec2 share = ShareOfEnd(pressure, end);
@@ -71,7 +71,7 @@ double WidthBelowCentre(const AtEnds<Vec2>& ends, double radius) {
 void AddAssumedReactions(const Model& model, int e, NodeField& loads) {
     const Mesh& mesh = model.mesh;
     const Element& beam = mesh.elements[e];
-    if (!beam.IsArc()) return;
+    if (!mesh.IsArc(beam)) return;
     const Curve& circle = mesh.CurveOf(beam);
     const AtEnds<Vec2> ends{mesh.Position(beam, 0) - circle.centre, mesh.Position(beam, 1) - circle.centre};
 

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, kQuantities> kHeadings{
 /// the centre counts, since gauges sit on the faces of the lining and not on its axis.
 std::optional<double> FractionAlong(const Mesh& mesh, const Element& beam, Vec2 point) {
     const Vec2 first = mesh.Position(beam, 0), second = mesh.Position(beam, 1);
-    if (!beam.IsArc()) {
+    if (!mesh.IsArc(beam)) {
         const double length = Distance(first, second);
         if (!(Distance(first, point) + Distance(point, second) - length < 1e-6)) return std::nullopt;
         return Distance(first, point) / length;
@@ -90,7 +90,7 @@ SectionForces ForcesAt(const Mesh& mesh, const Station& station, const Results& 
     const Element& beam = mesh.elements[station.beam];
     const Vec3& end = results.endForces[station.beam][0];
     const double n = end[0], q = end[1], m = end[2];
-    if (!beam.IsArc()) return {n, m - q * station.fraction * Length(mesh.Chord(beam))};
+    if (!mesh.IsArc(beam)) return {n, m - q * station.fraction * Length(mesh.Chord(beam))};
     const double radius = mesh.CurveOf(beam).radius, angle = station.fraction * mesh.ArcAngle(beam);
     return {n * std::cos(angle) + q * std::sin(angle),
             m + n * radius * (1 - std::cos(angle)) - q * radius * std::sin(angle)};
@@ -99,7 +99,7 @@ SectionForces ForcesAt(const Mesh& mesh, const Station& station, const Results& 
 /// The normal part of the ground's pressures and its reaction; 0 on a straight beam.
 double NormalPressure(const Model& model, const Station& station, const Results& results) {
     const Element& beam = model.mesh.elements[station.beam];
-    if (!beam.IsArc()) return 0;
+    if (!model.mesh.IsArc(beam)) return 0;
     const Box box = BoundingBox(model.mesh);
     const Vec2 pressure = box.HasArea() ? PressurePattern(model.ground, box).At(station.point) : Vec2{};
     const Vec2 normal = Unit(station.point - model.mesh.CurveOf(beam).centre);

@@ -10,21 +10,29 @@ namespace {
 /// A beam shorter than this, in m, has its two ends in one place.
 constexpr double kShortestBeam = 1e-5;
 
-void CheckGeometry(const Mesh& mesh, const Element& beam, int number) {
+void CheckGeometry(const Model& model, const Element& beam, int number) {
+    const Mesh& mesh = model.mesh;
     const double chord = Length(mesh.Chord(beam));
     if (chord <= kShortestBeam) {
         Fail("单元 ", number, "（节点 ", beam.nodes[0] + 1, " 至 ", beam.nodes[1] + 1, "）的长度为零");
     }
-    if (!beam.IsArc()) return;
+    if (!beam.HasArcCode()) return;
     if (beam.CurveIndex() < 0 || beam.CurveIndex() >= std::ssize(mesh.curves)) {
         Fail("单元 ", number, " 所在的曲线 ", beam.CurveIndex() + 1, " 不存在");
     }
-    if (2 * mesh.CurveOf(beam).radius < chord * (1 - 1e-9)) {
+    const bool needsRadius = mesh.IsArc(beam) || model.control.HasCurvedBeams();
+    if (needsRadius && 2 * mesh.CurveOf(beam).radius < chord * (1 - 1e-9)) {
         Fail("曲线 ", beam.CurveIndex() + 1, " 的半径 R 小于单元 ", number, " 弦长的一半");
     }
 }
 
 }  // namespace
+
+double LargestTranslation(const NodeField& displacements) {
+    double largest = 0;
+    for (const Vec3& displacement : displacements) largest = std::max(largest, Length(displacement.Planar()));
+    return largest;
+}
 
 double Mesh::ArcAngle(const Element& arc) const {
     return 2 * std::asin(std::min(1.0, Length(Chord(arc)) / (2 * CurveOf(arc).radius)));
@@ -63,7 +71,7 @@ void CheckBeams(const Model& model) {
     for (int e = 0; e < std::ssize(model.mesh.elements); ++e) {
         const Element& element = model.mesh.elements[e];
         if (!element.IsBeam()) continue;
-        CheckGeometry(model.mesh, element, e + 1);
+        CheckGeometry(model, element, e + 1);
         const Material& material = model.MaterialOf(e);
         if (material.modulus <= 0 || material.inertia <= 0 || material.area <= 0) {
             Fail("单元 ", e + 1, " 没有刚度：材料 ", &material - model.materials.data() + 1, " 的 E、I、A 必须大于 0");

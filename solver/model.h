@@ -33,6 +33,10 @@ struct Control {
     bool IsHomogeneous() const { return model <= 2; }
     bool HasCurvedBeams() const { return model % 2 == 0; }
     bool HasJointElements() const { return model >= 5; }
+    /// End springs are linear whatever `jointBehaviour` says.
+    JointBehaviour JointsBehave() const {
+        return HasJointElements() ? static_cast<JointBehaviour>(jointBehaviour) : JointBehaviour::kLinear;
+    }
     int RingCount() const { return arrangement > 1 ? 3 : 1; }
 };
 
@@ -85,6 +89,8 @@ struct Curve {
 /// One displacement or force for each node.
 using NodeField = std::vector<Vec3>;
 
+double LargestTranslation(const NodeField& displacements);
+
 struct Node {
     static constexpr int kRestrained = 0, kFree = 1;
 
@@ -109,7 +115,7 @@ struct Element {
     ElementKind kind = ElementKind::kBeam;
 
     bool IsBeam() const { return kind == ElementKind::kBeam; }
-    bool IsArc() const { return curveCode >= 1 && curveCode < kFirstBoltsCode; }
+    bool HasArcCode() const { return curveCode >= 1 && curveCode < kFirstBoltsCode; }
     int CurveIndex() const { return curveCode / 10 - 1; }
     /// False for bolts and middle columns, which neither pressure nor springs reach.
     bool FacesGround() const { return curveCode != 0 && curveCode != kFirstBoltsCode && curveCode != kSecondBoltsCode; }
@@ -135,6 +141,8 @@ struct Mesh {
     Vec2 Chord(const Element& element) const { return Position(element, 1) - Position(element, 0); }
     Vec2 Midpoint(const Element& element) const { return 0.5 * (Position(element, 0) + Position(element, 1)); }
     const Curve& CurveOf(const Element& arc) const { return curves[arc.CurveIndex()]; }
+    /// A curve of line pieces has no radius, whatever the sign of its number.
+    bool IsArc(const Element& element) const { return element.HasArcCode() && CurveOf(element).radius != 0; }
     /// The angle that an arc element subtends.
     double ArcAngle(const Element& arc) const;
 

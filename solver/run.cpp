@@ -124,8 +124,8 @@ int RunMeshGenerator() {
     const Control control{.model = controlBlock.IMODL, .arrangement = controlBlock.IRIN};
     const Mesh mesh = GenerateAndList(reader, control, kGeometryListingName).mesh;
     echo.Close();
-    jointsBlock.JODE = static_cast<int>(mesh.jointNodes.size());
-    boltsBlock.JOBE = static_cast<int>(mesh.boltNodes.size());
+    if (!control.IsHomogeneous()) jointsBlock.JODE = static_cast<int>(mesh.jointNodes.size());
+    if (control.RingCount() > 1) boltsBlock.JOBE = static_cast<int>(mesh.boltNodes.size());
     return static_cast<int>(mesh.curves.size());
 }
 

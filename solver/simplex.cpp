@@ -11,7 +11,11 @@ namespace {
 using Objective = std::function<double(const Point&)>;
 
 constexpr int kMostIterations = 501;
-constexpr double kSmallestSpread = 1e-5;
+
+/// The search ends when the vertices' values differ by less than a fraction of the best one, kept
+/// between two bounds. The upper bound alone would leave a weakly determined parameter, such as the
+/// ground's stiffness, as much as a third off even with perfect measurements.
+constexpr double kSpreadFraction = 1e-3, kLeastSpread = 1e-12, kMostSpread = 1e-5;
 
 /// The edge of the first simplex, as a fraction of each starting coordinate: pressures and
 /// stiffnesses differ by orders of magnitude, so no one length would suit both.
@@ -128,7 +132,8 @@ Point SimplexSearch(const Objective& objective, const Point& start, OutputFile& 
     for (int iteration = 1; !start.empty() && iteration <= kMostIterations; ++iteration) {
         const double spread = simplex.SpreadAbout(objective(simplex.Iterate()));
         TraceIteration(trace, iteration, simplex.Mean(), spread, simplex.Best().point);
-        if (spread < kSmallestSpread || std::ranges::min(simplex.Best().point) < 0) break;
+        const double enough = std::clamp(kSpreadFraction * simplex.Best().value, kLeastSpread, kMostSpread);
+        if (spread < enough || std::ranges::min(simplex.Best().point) < 0) break;
     }
     trace.Blanks(20).Record("THESE ARE FINAL ANSWERS");
     TracePoint(trace, simplex.Best().point);

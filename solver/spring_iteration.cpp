@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "solver/error.h"
+#include "solver/implicit_contact.h"
 
 namespace beam {
 namespace {
@@ -11,8 +12,13 @@ namespace {
 constexpr int kFewestSolves = 3;
 constexpr int kMostSwitchedSolves = 21;
 constexpr int kMostDampedSolves = 1000;
+/// From the first of these on, the damped solves are interrupted at the second for an attempt to
+/// finish implicitly, of at most the third.
+constexpr int kFirstAttempt = 200, kAttemptInterval = 100, kMostImplicitSolves = 60;
 constexpr double kMeasureTolerance = 1e-5;
 constexpr double kSettledMismatch = 1e-3;
+/// An outward displacement below this fraction of the largest displacement is rounding error.
+constexpr double kRounding = 1e-8;
 
 /// A node's share c of the compression springs, which creeps up while the node presses outward and
 /// down while it does not. Its stride, in ln c, shrinks whenever it overshoots.
@@ -84,24 +90,48 @@ std::optional<Increment> SpringIteration::Switch(const LoadStep& step, const Inc
         stiffness = StiffnessAfter(step, increment);
         const bool wouldRepeat = stiffness == increment.stiffness;
         const bool steady = measures.AreSteadyAfter(increment.displacements) && solve >= kFewestSolves;
-        if (wouldRepeat || steady || solve == kMostSwitchedSolves) return increment;
+        if (wouldRepeat || solve == kMostSwitchedSolves) return increment;
+        if (steady && !JointsSwitch(increment.stiffness, stiffness)) return increment;
     }
 } catch (const SingularError&) {
     return std::nullopt;
 }
 
+/// Starts again with all springs in compression, and lets each node's share drift.
 Increment SpringIteration::Damp(const LoadStep& step, const Increment& previous) {
     std::vector<DampedShare> shares(previous.displacements.size());
     Stiffness stiffness{std::vector(shares.size(), Contact{1, 1}), step.membersAfter(previous)};
     for (int solve = 1; solve <= kMostDampedSolves; ++solve) {
         Increment increment = Solve(step, stiffness);
-        if (solve >= kFewestSolves && IsSettled(increment)) return increment;
+        stiffness.members = step.membersAfter(increment);
+        // A joint whose force is about zero may switch for ever, and to no effect.
+        const bool waitForJoints = solve < kMostSwitchedSolves && JointsSwitch(increment.stiffness, stiffness);
+        if (solve >= kFewestSolves && !waitForJoints && IsSettled(increment)) return increment;
+        if (solve >= kFirstAttempt && solve % kAttemptInterval == 0) {
+            if (std::optional<Increment> finished = Finish(step, increment)) return std::move(*finished);
+        }
         for (std::size_t n = 0; n < shares.size(); ++n) {
             stiffness.contact[n] = shares[n].Follow(m_structure.Springs().Outward(increment.displacements, n), solve);
         }
-        stiffness.members = step.membersAfter(increment);
     }
     Fail("第 ", step.number, " 荷载步的地层弹簧迭代不收敛：衬砌与地层的接触状态无法确定，请检查荷载和地层弹簧参数");
+}
+
+/// Goes on from a damped state with implicit steps. Gives nothing if they do not lead to rest.
+std::optional<Increment> SpringIteration::Finish(const LoadStep& step, Increment increment) try {
+    ImplicitContact implicit(m_structure, increment);
+    std::optional<std::vector<Contact>> contact = increment.stiffness.contact;
+    for (Contact& node : *contact) {
+        if (node.ground < 1e-4) node = {0, 0};
+    }
+    for (int solve = 1; contact && solve <= kMostImplicitSolves; ++solve) {
+        increment = Solve(step, {std::move(*contact), step.membersAfter(increment)});
+        if (IsSettled(increment)) return increment;
+        contact = implicit.Next(increment);
+    }
+    return std::nullopt;
+} catch (const SingularError&) {
+    return std::nullopt;
 }
 
 Increment SpringIteration::Solve(const LoadStep& step, Stiffness stiffness) {
@@ -119,13 +149,21 @@ Stiffness SpringIteration::StiffnessAfter(const LoadStep& step, const Increment&
     return stiffness;
 }
 
+/// Whether a linear joint was solved with the stiffness for the wrong sign of its force. The other
+/// laws need not come to rest within a step: the joint passes see to them.
+bool SpringIteration::JointsSwitch(const Stiffness& used, const Stiffness& next) const {
+    return m_structure.GetModel().control.JointsBehave() == JointBehaviour::kLinear && used.members != next.members;
+}
+
 /// Σ a·|(c − H)·l| ≤ 0.001·Σ a·c·|l|, with H = 1 where l ≥ 0 and 0 elsewhere: the reaction that the
 /// springs get wrong is a negligible part of the reaction that they give.
 bool SpringIteration::IsSettled(const Increment& increment) const {
     const GroundSprings& springs = m_structure.Springs();
+    const double rounding = kRounding * LargestTranslation(increment.displacements);
     double wrong = 0, given = 0;
     for (std::size_t n = 0; n < increment.displacements.size(); ++n) {
         const double outward = springs.Outward(increment.displacements, n);
+        if (std::abs(outward) < rounding) continue;
         const double share = increment.stiffness.contact[n].ground;
         wrong += springs.ContactLength(n) * std::abs((share - Contact::After(outward).ground) * outward);
         given += springs.ContactLength(n) * share * std::abs(outward);

@@ -9,6 +9,7 @@
 /// springs.
 
 #include <functional>
+#include <optional>
 
 #include "solver/structure.h"
 
@@ -36,8 +37,10 @@ private:
 
     std::optional<Increment> Switch(const LoadStep& step, const Increment& previous);
     Increment Damp(const LoadStep& step, const Increment& previous);
+    std::optional<Increment> Finish(const LoadStep& step, Increment increment);
     Increment Solve(const LoadStep& step, Stiffness stiffness);
     Stiffness StiffnessAfter(const LoadStep& step, const Increment& increment) const;
+    bool JointsSwitch(const Stiffness& used, const Stiffness& next) const;
     bool IsSettled(const Increment& increment) const;
 
     Structure& m_structure;

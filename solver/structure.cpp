@@ -14,7 +14,7 @@ Member MakeMember(const Model& model, const GroundSprings& springs, int e) {
     const double bending =
         material.modulus * material.inertia * (model.control.IsHomogeneous() ? model.ring.bendingFactor : 1);
     const Vec2 chord = model.mesh.Chord(element);
-    return model.control.HasCurvedBeams() && element.IsArc()
+    return model.control.HasCurvedBeams() && model.mesh.IsArc(element)
                ? Member::CurvedBeam(chord, model.mesh.ArcAngle(element), axial, bending)
                : Member::StraightBeam(chord, axial, bending);
 }
@@ -54,7 +54,10 @@ NodeField Structure::Solve(const Stiffness& stiffness, const NodeField& loads, d
     if (const auto equation = m_skyline.Factor(m_matrices, m_imposedEquations)) {
         throw SingularError(m_nodeOfEquation[*equation]);
     }
+    return SolveAgain(loads, prescribedFraction);
+}
 
+NodeField Structure::SolveAgain(const NodeField& loads, double prescribedFraction) {
     std::vector<double> vector = LoadVector(loads);
     for (std::size_t i = 0; i < m_imposedEquations.size(); ++i) {
         const int equation = m_imposedEquations[i];

@@ -48,6 +48,8 @@ public:
     /// The displacements under `loads` and the given fraction of the prescribed displacements.
     /// Throws a `SingularError` when nothing holds the structure.
     NodeField Solve(const Stiffness& stiffness, const NodeField& loads, double prescribedFraction);
+    /// The same with the stiffness of the last solve, which need not be factored anew.
+    NodeField SolveAgain(const NodeField& loads, double prescribedFraction);
 
 private:
     Connectivity NumberEquations();
