@@ -1,0 +1,144 @@
+#include <fmt/format.h>
+
+#include "tests/solver/outcome.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+struct Varied {
+    int line, column;  // from 1
+    double start;
+};
+
+std::string ParameterLines(const std::vector<Varied>& varied) {
+    std::vector<std::string> lines(5, std::string(69, ' '));
+    for (const Varied& v : varied)
+        lines[v.line - 1].replace(17 * v.column - 16, 17, fmt::format("Name  {:8.1f}  1", v.start));
+    return fmt::format("* Parameters\n{}\n", fmt::join(lines, "\n"));
+}
+
+std::string Counts(int convergences, int thrusts, int moments, int pressures) {
+    return fmt::format("  {:4} {:4} {:4} {:4}\n", convergences, thrusts, moments, pressures);
+}
+
+/// A point on the example's circle at `degrees` from the +x axis.
+std::string Gauge(double degrees, double value, int group = 1) {
+    return fmt::format("  {:3} {:3} {:10.4f} {:10.4f} {:10.7f}\n", 1, group, degrees, kExampleRadius, value);
+}
+
+std::string Convergence(beam::Vec2 from, beam::Vec2 to, double value) {
+    return fmt::format("  {:3} {:3} {:10.4f} {:10.4f} {:10.4f} {:10.4f} {:10.8f}\n", 0, 1, from.x, from.y, to.x, to.y,
+                       value);
+}
+
+/// The predictions of sets 2 to 4.
+std::vector<double> Predicted() {
+    std::vector<double> values;
+    const auto lines = Output(".ard");
+    for (std::size_t i = 1; i < lines.size(); ++i) values.push_back(std::stod(lines[i].substr(28, 12)));
+    return values;
+}
+
+TEST(BackAnalysis, RecoversLoadsAndSpringsFromAForwardRun) {
+    const Deck truth{
+        .model = 4, .geometry = QuarteredRing(6, true), .vertical = {200, 0, 0, 0}, .horizontal = {90, 0, 0, 0}};
+    ASSERT_EQ(Solve(truth, 0, 1), "");
+    const auto moments = RingForces(kMi);
+    std::string measured =
+        Counts(1, 2, 2, 0) + Convergence(Position(1), Position(13), Displacement(13, kUy) - Displacement(1, kUy));
+    // A gauge at a node reads the first beam that has the node.
+    measured += Gauge(90, 0.1 * Force(1, kNi)) + Gauge(180, -0.1 * Force(6, kNj));
+    measured += Gauge(90, 0.001 * Force(1, kMi)) + Gauge(180, 0.001 * Force(7, kMi));
+    WriteText(kMeasurementFile, ParameterLines({{1, 1, 120}, {2, 1, 40}, {3, 1, 25000}}) + measured);
+
+    ASSERT_EQ(Solve(truth, 2, 1), "");
+    const auto& found = beam::groundBlock.PLOAD[0];
+    fmt::print("Pew1 {:.2f} of 200, Qew1 {:.2f} of 90, GKN+ {:.0f} of 15000\n", found[0], found[1], found[2]);
+    EXPECT_NEAR(found[0], 200, 0.1);
+    EXPECT_NEAR(found[1], 90, 0.1);
+    EXPECT_NEAR(found[2], 15000, 15);
+    EXPECT_THAT(RingForces(kMi), AllNear(moments, 0.05));
+
+    // The blocks hold the best vertex, which the trace ends with, and the results that belong to it.
+    const auto trace = LinesOf("simp.out");
+    EXPECT_EQ(trace.at(trace.size() - 2), std::string(20, ' ') + "THESE ARE FINAL ANSWERS");
+    EXPECT_EQ(trace.back(),
+              fmt::format("     {:12.4f}{:12.4f}{:12.4f}", 100 * found[0], 100 * found[1], 100 * found[2]));
+    const auto foundMoments = RingForces(kMi);
+    Deck best = truth;
+    best.vertical[0] = found[0];
+    best.horizontal[0] = found[1];
+    best.groundSprings[0] = found[2];
+    EXPECT_THAT(Output(".out"), Contains(" AXIAL FORCE(Tf/Ring) ALONG SEGMENT"));
+    EXPECT_THAT(Output(".axy"), testing::IsEmpty());
+    ASSERT_EQ(Solve(best, 0, 1), "");
+    EXPECT_THAT(RingForces(kMi), AllNear(foundMoments, 0.005));
+}
+
+TEST(BackAnalysis, FitsAJointStiffnessToTheCurveOfTheDataFile) {
+    WriteText(kMeasurementFile, ParameterLines({{4, 1, 40000}}) + Counts(0, 0, 0, 0));
+    Deck deck = Cantilever(5);
+    deck.steps = 4;
+    deck.forces = {{5, 0, {0, -500, 0}}};
+    ASSERT_EQ(Solve(deck, 1), "");
+    EXPECT_NEAR(beam::propertiesBlock.JM[2][0], 1e5, 10);
+    // The first trial: 250 kN·m turn the joint by 6.25 mrad, where the curve has 625 kN·m.
+    EXPECT_EQ(LinesOf("QPD.U03").at(1), "   1      6.2500      0.2500      0.6250");
+}
+
+// A ring pinched by P has the moment P·R·(1/π − |sin ψ|/2) and the thrust P·|sin ψ|/2 at ψ from the load.
+TEST(BackAnalysis, FindsPointsInsideBeamsAlsoAcrossAngleZero) {
+    constexpr double kP = 1e4, kTurn = 30;
+    std::string measured = ParameterLines({}) + Counts(0, 3, 3, 0);
+    std::vector<double> expected;
+    for (const bool moment : {false, true}) {
+        for (const double degrees : {350, 0, 10}) {
+            const double sine = std::abs(std::sin((degrees - 90 - kTurn) * beam::kRadiansPerDegree));
+            expected.push_back(moment ? 0.001 * kP * kExampleRadius * (1 / beam::kPi - sine / 2) : 0.1 * kP * sine / 2);
+            measured += Gauge(degrees, 1);
+        }
+    }
+    WriteText(kMeasurementFile, measured);
+    const double x = kP * std::sin(kTurn * beam::kRadiansPerDegree),
+                 y = -kP * std::cos(kTurn * beam::kRadiansPerDegree);
+    Deck deck = Unloaded({.model = 2, .supports = {{3, 0, {0, 0, 0}}}, .forces = {{1, 0, {x, y, 0}}}});
+    deck.geometry = CurveRecord(1, kExampleRadius, kTurn * 1e4) + ArcRecord('E', 0, 4, 3600000);
+    ASSERT_EQ(Solve(deck, 2), "");
+    EXPECT_THAT(Predicted(), AllNear(expected, 1e-3));
+}
+
+TEST(BackAnalysis, PredictsOnStraightBeamsAndOnEveryRing) {
+    WriteText(kMeasurementFile,
+              ParameterLines({}) + Counts(0, 0, 1, 0) + "    0   1       1.25        0.0        1.0\n");
+    Deck cantilever = Cantilever(1);
+    cantilever.forces = {{5, 0, {0, -1000, 0}}};
+    ASSERT_EQ(Solve(cantilever, 2), "");
+    EXPECT_THAT(Predicted(), AllNear({2.75}, 1e-4));
+
+    // The invert is node 57 of ring B. Turned by one segment, the second side ring has its node 43 there.
+    WriteText(kMeasurementFile,
+              ParameterLines({}) + Counts(0, 0, 0, 3) + Gauge(90, 1) + Gauge(270, 1) + Gauge(270, 1, 3));
+    ASSERT_EQ(Solve({.arrangement = 2, .stagger = 450000}, 2), "");
+    EXPECT_THAT(Predicted(), AllNear({344.5, 10 * Reaction(112 + 57).x, 10 * Reaction(224 + 43).x}, 1e-3));
+}
+
+TEST(BackAnalysis, RefusesABadMeasurementFile) {
+    const std::string parameters = ParameterLines({{1, 1, 30}});
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "test.baa 第 1 行：文件提前结束"},
+        {parameters + Counts(0, 1, 0, 0) + Gauge(45, 1, 2), "第 8 行：字段 X、Y 所指的测点不在第 2 组"},
+        {parameters + Counts(0, 1, 0, 0) + "    2   1\n", "字段 K"},
+        {parameters + Counts(1, 0, 0, 0) + Convergence({1, 1}, {1, 1}, 0), "重合"},
+        {parameters + Counts(500, 501, 0, 0), "上限 1000"},
+        {ParameterLines({{3, 1, -5}}) + Counts(0, 0, 0, 0), "GKN+"},
+    };
+    for (const auto& [text, expected] : cases) {
+        WriteText(kMeasurementFile, text);
+        EXPECT_THAT(Solve(Deck{}, 2), HasSubstr(expected));
+        EXPECT_EQ(NodeCount(), 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The solver against closed forms and an independent calculation. Every comparison is printed.
+#include <fmt/format.h>
+
+#include "tests/solver/outcome.h"
+
+namespace {
+
+using beam::kPi;
+constexpr double kR = kExampleRadius;
+
+void Compare(const std::string& what, double computed, double expected, double tolerance) {
+    fmt::print("{:<46} computed {:>12.6g}  expected {:>12.6g}  tolerance {:.2g}\n", what, computed, expected,
+               tolerance);
+    EXPECT_NEAR(computed, expected, tolerance) << what;
+}
+
+void CompareExactly(const std::string& what, double computed, double expected) {
+    Compare(what, computed, expected, 1e-6 * std::abs(expected));
+}
+
+struct Range {
+    double least, most;
+};
+
+void CompareRange(const std::string& what, EndForce force, Range expected, double fraction) {
+    const auto [least, most] = std::ranges::minmax(RingForces(force));
+    const double tolerance = fraction * std::max(std::abs(expected.least), std::abs(expected.most));
+    Compare(what + ", least", least, expected.least, tolerance);
+    Compare(what + ", most", most, expected.most, tolerance);
+}
+
+TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
+    const struct {
+        std::string name;
+        Deck deck;
+        Range thrust, moment;
+        double tolerance;
+    } cases[] = {
+        {"straight, end springs", {.model = 3}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
+        {"curved, end springs", {.model = 4}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
+        {"straight, joint elements", {.model = 5}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
+        {"curved, joint elements", {.model = 6}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
+        {"A-B-A, staggered by 15 deg", {.arrangement = 2, .stagger = 150000}, {28.4, 156.0}, {-32.9, 36.6}, 0.01},
+        {"external water 30 m, stiff ground",
+         Deck{.groundSprings = {350000, 350000.0 / 3, 7500, 2500}}.AddWater(30, -0.6),
+         {387.5, 509.9},
+         {-37.8, 43.0},
+         0.03},
+        {"external water 99 m", Deck{}.AddWater(99, -1), {2495, 2567}, {-24.4, 35.9}, 0.03},
+        {"internal water 30 m, A-B-A", Deck{.arrangement = 2}.AddWater(30, 1), {-454.4, -432.9}, {-5.3, 7.8}, 0.01},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Solve(c.deck), "") << c.name;
+        CompareRange(c.name + ": Ni", kNi, c.thrust, c.tolerance);
+        CompareRange(c.name + ": Mi", kMi, c.moment, c.tolerance);
+    }
+}
+
+// Curved beams are exact, so four of them make the ring.
+TEST(Verification, RingUnderAPairOfPointLoads) {
+    constexpr double kP = 100;
+    ASSERT_EQ(Solve(Unloaded({.model = 2,
+                              .geometry = QuarteredRing(1),
+                              .supports = {{1, 0, {0, 1, 1}}, {3, 0, {0, 0, 1}}},
+                              .forces = {{1, 0, {0, -kP, 0}}}})),
+              "");
+    CompareExactly("point loads: M under the load, PR/pi", Force(1, kMi), kP * kR / kPi);
+    CompareExactly("point loads: M at the springline", Force(2, kMi), kP * kR * (1 / kPi - 0.5));
+    CompareExactly("point loads: N at the springline", Force(2, kNi), kP / 2);
+    CompareExactly("point loads: shortening", -Displacement(1, kUy),
+                   (kPi / 4 - 2 / kPi) * kP * kR * kR * kR / kExampleEI + kPi * kP * kR / (4 * kExampleEA));
+}
+
+TEST(Verification, Cantilever) {
+    constexpr double kP = 10, kN = 50, kL = 4, kArm = 2;
+    for (const int model : {1, 2, 3, 4, 5, 6}) {
+        Deck deck = Cantilever(model);
+        deck.forces = {{5, 0, {-kN, -kP, 0}}};
+        ASSERT_EQ(Solve(deck), "");
+        const double joint = model > 2 ? 1e-5 : 0;  // flexibility in all three senses
+        const std::string name = fmt::format("cantilever, model {}: ", model);
+        CompareExactly(name + "M at the clamp", Force(1, kMi), kP * kL);
+        CompareExactly(name + "deflection", -Displacement(5, kUy),
+                       kP * kL * kL * kL / (3 * kExampleEI) + kP * (kArm * kArm + 1) * joint);
+        CompareExactly(name + "shortening", -Displacement(5, kUx), kN * (kL / kExampleEA + joint));
+        EXPECT_NEAR(Force(1, kNj), -kN, 1e-6);
+        EXPECT_NEAR(Force(1, kQj), -kP, 1e-6);
+        EXPECT_NEAR(Force(1, kMj), -kP * 3, 1e-6);
+    }
+}
+
+// The crown moment of the conventional method, from its tables: uniform pressures, the lining's
+// weight with its reaction, and the triangular side reaction.
+TEST(Verification, HomogeneousRingFollowsTheConventionalMethod) {
+    constexpr double kVertical = 200, kHorizontal = 80, kWeight = 7.5, kGround = 15000, kR4 = kR * kR * kR * kR;
+    const double side = kGround * (2 * kVertical - 2 * kHorizontal + kPi * kWeight) * kR4 /
+                        (24 * (0.8 * kExampleEI + 0.0454 * kGround * kR4));
+    const double moment =
+        kR * kR * ((kVertical - kHorizontal) / 4 + kWeight * (3 * kPi / 8 - 5.0 / 6) + side * (0.2346 - 0.3536));
+    const double thrust = kR * (kHorizontal - kWeight / 6 + 0.3536 * side);
+    for (const int model : {1, 2}) {
+        ASSERT_EQ(Solve({.model = model,
+                         .steps = 2,
+                         .width = 1.5,
+                         .geometry = QuarteredRing(60),
+                         .supports = {{1, 0, {0, 1, 1}}, {61, 0, {1, 0, 1}}, {121, 0, {0, 1, 1}}, {181, 0, {1, 0, 1}}},
+                         .vertical = {kVertical, kVertical, kVertical, kVertical},
+                         .horizontal = {kHorizontal, kHorizontal, kHorizontal, kHorizontal}}),
+                  "");
+        const std::string name = fmt::format("conventional method, model {}: ", model);
+        Compare(name + "crown M", Force(1, kMi), 1.5 * 1.3 * moment, 0.003 * 1.5 * 1.3 * moment);
+        Compare(name + "crown N", Force(1, kNi), 1.5 * thrust, 0.003 * 1.5 * thrust);
+    }
+}
+
+// The lining and the ground share an internal pressure as EA/R² to k.
+TEST(Verification, InternalPressureIsSharedWithTheGround) {
+    constexpr double kPressure = 300, kGround = 1e6, kWidth = 1.2;
+    Deck deck = Unloaded({.width = kWidth, .geometry = QuarteredRing(45), .groundSprings = {kGround, 1e5, 0, 0}});
+    for (int n = 1; n <= 180; ++n)
+        deck.distributedForces.push_back({n % 180 + 1, n, {kPressure, 0, 0, kPressure, 0, 0}});
+    ASSERT_EQ(Solve(deck), "");
+    const double outward = kPressure / (kExampleEA / (kR * kR) + kGround);
+    Compare("internal pressure: hoop force", Force(7, kNi), -kWidth * kExampleEA * outward / kR, 0.2);
+    Compare("internal pressure: ground reaction", Reaction(7).x, kWidth * kGround * outward, 0.1);
+}
+
+}  // namespace
