@@ -12,6 +12,14 @@ public:
     CTreeCtrl* GetTreeCtrl() const { return m_tree; }
     HTREEITEM GetTreeItem() const { return m_item; }
 
+    /// Inserts the object's item as the last, or the first, child of `parent`, and attaches the object to it.
+    void InsertInto(CTreeCtrl& tree, HTREEITEM parent) {
+        Adopt(tree, tree.InsertItem(GetItemText(), GetImageIndex(), parent));
+    }
+    void InsertFirstInto(CTreeCtrl& tree, HTREEITEM parent) {
+        Adopt(tree, tree.InsertItemAfter(GetItemText(), GetImageIndex(), parent, nullptr));
+    }
+
     /// Called once the item has been inserted; an object with children inserts them here.
     virtual void AttachToTree(CTreeCtrl* tree, HTREEITEM item) {
         m_tree = tree;
@@ -33,6 +41,11 @@ protected:
     CKWWorkspaceItem& operator=(const CKWWorkspaceItem&) = delete;
 
 private:
+    void Adopt(CTreeCtrl& tree, HTREEITEM item) {
+        tree.SetItemData(item, this);
+        AttachToTree(&tree, item);
+    }
+
     CTreeCtrl* m_tree = nullptr;
     HTREEITEM m_item = nullptr;
 };

@@ -6,4 +6,5 @@ enum : int {
     IDI_CURRENT_WORK_CONDITION = 6801,
     IDI_MODEL = 6802,
     IDI_WIZARD_STEP = 6803,
+    IDI_DOCUMENT = 6860,  ///< the host has it
 };

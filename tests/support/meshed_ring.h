@@ -10,7 +10,6 @@ class TestDocument : public LiningDocument {
 public:
     void UpdateDisplay(UpdateHint = UpdateHint::kRedraw) override { ++displayUpdates; }
     NodeList CollectNodes() const override { return GetObjects<CKWNode>(); }
-    SectionSize GetSectionBH() const override { return {1.0, 0.3}; }
 
     int displayUpdates = 0;
 };

@@ -1,0 +1,133 @@
+#include "module/analysis/diagrams.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+/// From the tip of an ordinate to its label.
+constexpr KWPoint kLabelOffset{0.5, 0};
+
+/// A positive moment stretches the inner face.
+double SideOf(ForceComponent component) { return component == ForceComponent::kMoment ? -1 : 1; }
+
+}  // namespace
+
+ResultDiagrams::ResultDiagrams(const CBeamFEMPost& results, const DiagramStyle& style, CKWCanvas& canvas)
+    : m_results(results), m_style(style), m_canvas(canvas) {
+    m_canvas.SetPen({.color = style.color});
+}
+
+std::vector<std::size_t> ResultDiagrams::Members(std::optional<MemberKind> kind) const {
+    std::vector<std::size_t> members;
+    for (std::size_t index = 0; const ResultElement& element : m_results.GetElements()) {
+        if (element.ring == m_style.ring && element.kind == kind.value_or(element.kind)) members.push_back(index);
+        ++index;
+    }
+    return members;
+}
+
+KWPoint ResultDiagrams::UnitOrdinate(const ResultElement& element) const {
+    return -LeftOf(Direction(Position(element.nodeJ) - Position(element.nodeI))) * m_style.scale;
+}
+
+KWPoint ResultDiagrams::DrawOrdinates(const ResultElement& element, KWPoint atStart, KWPoint atEnd) {
+    const KWPoint start = Position(element.nodeI);
+    const KWPoint end = Position(element.nodeJ);
+    m_canvas.Polyline(std::array{start, start + atStart, end + atEnd, end});
+    return start + atStart;
+}
+
+void ResultDiagrams::DrawLabel(KWPoint tip, double value) {
+    m_canvas.Label(tip + kLabelOffset, Format("%.*f", m_style.labelDigits, value));
+}
+
+std::optional<ExtremeForceNodes> ResultDiagrams::FindExtremeNodes(MemberKind kind, ForceComponent component) const {
+    const std::vector<std::size_t> members = Members(kind);
+    if (members.empty()) return std::nullopt;
+    const auto force = [&](std::size_t member) { return m_results.GetEndForces()[member].AtStart(component); };
+    const auto [smallest, largest] = std::ranges::minmax(members, {}, force);
+    return ExtremeForceNodes{m_results.GetElements()[largest].nodeI, m_results.GetElements()[smallest].nodeI};
+}
+
+template <class IsLabelled>
+void ResultDiagrams::DrawBeamForces(ForceComponent component, IsLabelled isLabelled) {
+    for (const std::size_t member : Members(MemberKind::kSegment)) {
+        const ResultElement& element = m_results.GetElements()[member];
+        const ElementEndForces& forces = m_results.GetEndForces()[member];
+        const KWPoint unit = UnitOrdinate(element) * SideOf(component);
+        const KWPoint tip = DrawOrdinates(element, unit * forces.AtStart(component), unit * forces.AtEnd(component));
+        if (isLabelled(element.nodeI)) DrawLabel(tip, forces.AtStart(component));
+    }
+}
+
+/// Joints and bolts have no length in the plane, so each takes the direction of the beam that leads up to it.
+template <class IsLabelled>
+void ResultDiagrams::DrawJointForces(MemberKind kind, ForceComponent component, IsLabelled isLabelled) {
+    const std::vector<ResultElement>& elements = m_results.GetElements();
+    std::optional<KWPoint> unit;
+    std::vector<KWPoint> tips;
+    for (const std::size_t member : Members(kind)) {
+        const int node = elements[member].nodeI;
+        const auto leading = std::ranges::find(elements.rbegin(), elements.rend(), node, &ResultElement::nodeJ);
+        if (leading != elements.rend()) unit = UnitOrdinate(*leading) * SideOf(component);
+        if (!unit) continue;
+
+        const double force = m_results.GetEndForces()[member].AtStart(component);
+        tips.push_back(Position(node) + *unit * force);
+        m_canvas.Line(Position(node), tips.back());
+        if (isLabelled(node)) DrawLabel(tips.back(), force);
+    }
+    if (!tips.empty()) m_canvas.Polygon(tips);
+}
+
+void ResultDiagrams::DrawForceDiagram(MemberKind kind, ForceComponent component, ForceLabels labels) {
+    const std::optional<ExtremeForceNodes> extremes = FindExtremeNodes(kind, component);
+    if (!extremes) return;
+    const auto isLabelled = [&](int node) {
+        return labels == ForceLabels::kAllNodes || node == extremes->largest || node == extremes->smallest;
+    };
+    if (kind == MemberKind::kSegment) {
+        DrawBeamForces(component, isLabelled);
+    } else {
+        DrawJointForces(kind, component, isLabelled);
+    }
+}
+
+template <class ValueAtNode>
+void ResultDiagrams::DrawNodeValues(ValueAtNode valueAt) {
+    for (const std::size_t member : Members(MemberKind::kSegment)) {
+        const ResultElement& element = m_results.GetElements()[member];
+        const KWPoint unit = UnitOrdinate(element);
+        const KWPoint tip = DrawOrdinates(element, unit * valueAt(element.nodeI), unit * valueAt(element.nodeJ));
+        DrawLabel(tip, valueAt(element.nodeI));
+    }
+}
+
+void ResultDiagrams::DrawDisplacementComponent(DisplacementComponent component) {
+    DrawNodeValues([&](int node) {
+        const auto [Ux, Uy, Urot] = m_results.GetDisplacements()[node];
+        return std::array{Ux, Uy, Urot}.at(static_cast<int>(component));
+    });
+}
+
+void ResultDiagrams::DrawGroundReaction(ReactionComponent component) {
+    DrawNodeValues([&](int node) {
+        const NodeGroundReaction& reaction = m_results.GetGroundReactions()[node];
+        return component == ReactionComponent::kNormal ? reaction.normal : reaction.tangential;
+    });
+}
+
+void ResultDiagrams::DrawDisplacementVectors() {
+    const auto displacement = [&](int node) {
+        return KWPoint{m_results.GetDisplacements()[node].Ux, m_results.GetDisplacements()[node].Uy};
+    };
+    for (const std::size_t member : Members(std::nullopt)) {
+        const ResultElement& element = m_results.GetElements()[member];
+        if (element.kind == MemberKind::kBolt) continue;
+        const KWPoint atStart = displacement(element.nodeI);
+        const KWPoint tip =
+            DrawOrdinates(element, atStart * m_style.scale, displacement(element.nodeJ) * m_style.scale);
+        DrawLabel(tip, Length(atStart));
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "module/analysis/analysis_document.h"
+#include "module/analysis/analysis_model.h"
+#include "module/analysis/diagrams.h"
+#include "module/analysis/post_model.h"
+#include "module/model/consand_rest.h"
+#include "module/shell/display_mask.h"
+
+class CKWToolBar;
+class CVelborWorkSpaceTree;
+
+enum class ResultFamily { kNone = -1, kForce = 0, kDisplacement = 1, kGroundReaction = 2 };
+
+/// The result that the views of a document show, and how. None of it is saved.
+struct PostDisplay {
+    static constexpr int kNoItem = -1;
+    static constexpr int kDisplacementVectors = 3;
+
+    ResultFamily m_nPostFamily = ResultFamily::kNone;
+    int m_nPostItem = kNoItem;  ///< a component of the family, or `kDisplacementVectors`
+    RingPosition m_nPostPosition = RingPosition::kRingB;
+    MemberKind m_nPostMemberType = MemberKind::kSegment;
+    ForceLabels m_nPostNodeOption = ForceLabels::kExtremesOnly;
+    float m_fForceScale = 0.01F;  ///< of the ground reactions too
+    float m_fDisplacementScale = 10;
+    COLORREF m_crForceColor = kBlue;
+    COLORREF m_crDisplacementColor = kBlue;
+};
+
+/// One lining design, kept in a ".vqs" file: the model, the results of its last analysis, and the commands on both.
+class CQZInterPellunSTDoc : public AnalysisDocument, public PostDisplay {
+    DECLARE_RUNTIME_CLASS
+
+    CQZInterPellunSTDoc();
+    ~CQZInterPellunSTDoc() override;
+
+    CKWProfOrnModel& GetModel() const { return *m_pModel; }
+    CKWPostModel& GetPostModel() const { return *m_pPostModel; }
+    CKWConsandRest& GetConsandRest() const { return *m_pConsandRest; }
+    const CBeamFEMPost* GetResults() const override { return m_pFemPost.get(); }
+    /// Null until the document has been active.
+    CVelborWorkSpaceTree* GetWorkspaceTree() const { return m_pWorkspaceTree.get(); }
+
+    // The file, and the document's place in the main window (document.cpp).
+
+    bool OnOpenDocument(const std::filesystem::path& path) override;
+    void Serialize(CArchive& ar) override;
+    void OnActivate(CWorkspaceBar* bar, CKWView* view) override;
+    void OnDeactivate(CWorkspaceBar* bar) override;
+    void ShowModuleControlBars(bool show, CKWMainFrame* frame) override;
+    int GetContextMenuId() const override;
+
+    // Services to the model and the dialogs (document_display.cpp).
+
+    void UpdateDisplay(UpdateHint hint = UpdateHint::kRedraw) override;
+    DisplayMask GetDisplayMask() const { return m_nDisplayMask; }
+    void SetDisplayMask(DisplayMask mask);
+    NodeList CollectNodes() const override;
+    SectionSize GetSectionBH() const override;
+
+    // Each guard tells the user when what it asks for is missing.
+    bool CheckSection() const;
+    bool CheckWorkCondition() const;
+    bool CheckMesh() const;
+
+    /// The results go with the mesh; the loads stay, without their boundary objects.
+    void DeleteAllMesh() override;
+
+private:
+    void InitMaterials();
+    void InitDisplayUnits();
+    bool CreateWorkspaceTree(CWorkspaceBar& bar);
+    void SerializeReportSetting(CArchive& ar);
+    /// Has the host save a document that has no file yet; false when it still has none.
+    bool EnsurePathName();
+
+    // document_display.cpp
+    void MapDisplayCommands();
+    void OnDisplaySettings();
+
+    // document_analysis.cpp
+    void MapAnalysisCommands();
+    void OnGenerateMesh();
+    void OnAnalyse();
+    void OnReadResults();
+    void DropResults();
+
+    // document_report.cpp
+    void OnGenerateReport();
+
+    std::unique_ptr<CKWProfOrnModel> m_pModel = std::make_unique<CKWProfOrnModel>("模型");
+    std::unique_ptr<CKWPostModel> m_pPostModel = std::make_unique<CKWPostModel>();
+    std::unique_ptr<CKWConsandRest> m_pConsandRest = std::make_unique<CKWConsandRest>();
+    std::unique_ptr<CBeamFEMPost> m_pFemPost;
+    std::optional<ReportSetting> m_pReportSetting = ReportSetting{};
+    DisplayMask m_nDisplayMask = kShowEverything;
+
+    // The tree's items point to the objects above, so it is destroyed before them.
+    std::unique_ptr<CVelborWorkSpaceTree> m_pWorkspaceTree;
+    std::unique_ptr<CKWToolBar> m_pResultToolBar;
+    std::unique_ptr<CKWToolBar> m_pDisplayToolBar;
+};

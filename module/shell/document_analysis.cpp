@@ -1,0 +1,86 @@
+// From the section to the mesh, and from the model to its results.
+
+#include "module/analysis/file_names.h"
+#include "module/analysis/ring_mesh.h"
+#include "module/analysis/solver_calls.h"
+#include "module/model/segment_arc.h"
+#include "module/resources/commands.h"
+#include "module/resources/strings.h"
+#include "module/shell/dialogs/mesh_control_dialog.h"
+#include "module/shell/document.h"
+#include "platform/foundation/message.h"
+#include "platform/widgets/common_dialogs.h"
+
+void CQZInterPellunSTDoc::MapAnalysisCommands() {
+    MapCommand(ID_GENERATE_MESH, &CQZInterPellunSTDoc::OnGenerateMesh);
+    MapCommand(ID_ANALYSE, &CQZInterPellunSTDoc::OnAnalyse);
+    MapCommand(ID_READ_RESULTS, &CQZInterPellunSTDoc::OnReadResults);
+}
+
+void CQZInterPellunSTDoc::OnGenerateMesh() {
+    if (!CheckSection()) return;
+    if (m_pModel->CountLoads() > 0 &&
+        AfxMessageBox("所有荷载都将重新生成，是否继续?\n\n提示：注浆荷载需要重新选择节点才能生效", Severity::kWarning,
+                      Buttons::kYesNo) != Answer::kYes) {
+        return;
+    }
+    CDlgMeshControl dialog;
+    if (dialog.DoModal() != IDOK) return;
+
+    DeleteAllMesh();
+    for (CKWSegmentArc* arc : GetObjects<CKWSegmentArc>()) arc->SetDivisionCount(dialog.m_divisionCount);
+    try {
+        GenerateRingMesh(*this);
+    } catch (const AnalysisError& error) {
+        AfxMessageBox(Format("无法剖分网格。\n\n%s", error.what()), Severity::kError);
+        return;
+    }
+    m_pModel->ReapplyLoads();
+}
+
+void CQZInterPellunSTDoc::DeleteAllMesh() {
+    m_pModel->ResetLoads();
+    AnalysisDocument::DeleteAllMesh();
+    DropResults();
+    SetModifiedFlag();
+    SetDisplayMask(kShowEverything);
+}
+
+void CQZInterPellunSTDoc::OnAnalyse() {
+    if (!CheckSection() || !CheckMesh()) return;
+    if (!IsRingMeshCurrent(*this)) {
+        AfxMessageBox(IDS_NO_MESH, Severity::kError);
+        return;
+    }
+    if (!m_pModel->CheckBeforeAnalysis() || !EnsurePathName()) return;
+
+    BeamAnalysisInput input;
+    m_pModel->PrepareAnalysisInput(input);
+    input.dataFile = BesideDocument(GetPathName(), ".DAT");
+    try {
+        const CWaitCursor waitCursor;
+        AnalysisState::Instance().RunSegmentAnalysis(input);
+    } catch (const AnalysisError& error) {
+        DropResults();
+        AfxMessageBox(Format("计算出错，请检查模型和数据文件！\n\n%s", error.what()), Severity::kError);
+        return;
+    }
+
+    m_pFemPost = std::make_unique<CBeamFEMPost>();
+    m_pFemPost->ReadSolverResults();
+    SetModifiedFlag();
+    OnReadResults();
+    AfxMessageBox("计算完成！", Severity::kInformation);
+}
+
+/// Shows what the document has. The solver's blocks may belong to another document, so only `OnAnalyse` reads them.
+void CQZInterPellunSTDoc::OnReadResults() {
+    m_pPostModel->ComputeExtremes();
+    SendCommand(m_pFemPost ? ID_SHOW_MOMENT : ID_CLOSE_RESULT);
+    SetDisplayMask(m_pFemPost ? kShowElements : m_nDisplayMask);
+}
+
+void CQZInterPellunSTDoc::DropResults() {
+    if (std::exchange(m_pFemPost, nullptr)) SetModifiedFlag();
+    OnReadResults();
+}

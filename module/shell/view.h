@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+#include "module/shell/document.h"
+#include "platform/host/frame/fem_view.h"
+
+/// Shows a lining document: the host draws the model, and this view adds the result that the document has chosen.
+class CQZInterPellunSTView : public CQZFem2dView {
+    DECLARE_RUNTIME_CLASS
+
+    CQZInterPellunSTView();
+
+    CQZInterPellunSTDoc& GetLiningDocument() const;
+
+    /// Writes the whole diagram of an internal force as a bitmap fit for print, whatever the view shows now. Throws
+    /// when the picture cannot be drawn or written.
+    void SaveResultBitmap(const std::filesystem::path& file, ForceComponent component);
+
+protected:
+    void DrawPostResult(CKWCanvas& canvas) override;
+
+private:
+    void MapResultCommand(int id, ResultFamily family, int item);
+    void ChooseResult(ResultFamily family, int item);
+    void OnPostDisplaySettings();
+};

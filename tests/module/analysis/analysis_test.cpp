@@ -1,0 +1,212 @@
+#include <iostream>
+
+#include "module/analysis/ring_mesh.h"
+#include "module/analysis/solver_calls.h"
+#include "module/design/design_code.h"
+#include "module/model/loads/ex_water_pressure.h"
+#include "module/model/loads/in_water_pressure.h"
+#include "module/model/loads/seismic_load.h"
+#include "module/model/loads/temperature_load.h"
+#include "module/model/segment_arc.h"
+#include "module/resources/strings.h"
+#include "solver/beam.h"
+#include "tests/module/analysis/example_document.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using enum LoadType;
+using Analysis = ExampleDocument;
+
+constexpr LoadCombEntry kLeftOut{false, 1};
+constexpr LoadCombEntry kIncluded{true, 1};
+
+TEST_F(Analysis, TheExampleMeetsItsReferenceValues) {
+    struct Case {
+        const char* name;
+        ControlParams control;
+        ForceRange axial;
+        ForceRange moment;
+        std::size_t constraints;
+    };
+    const Case cases[] = {
+        {"default", {}, kExampleAxial, kExampleMoment, 0},
+        {"homogeneous", {.IMODL = CalculationModel::kStraightHomogeneous}, {47.6, 124.1}, {-43.8, 54.5}, 4},
+        {"A-B-A", {.IRIN = RingAssembly::kStaggeredABA, .DALF = 1}, {29.0, 156.6}, {-32.0, 35.5}, 0},
+    };
+    EXPECT_EQ(m_doc.CollectNodes().size(), 112);
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        m_model.m_controlParams = expected.control;
+        beam::propertiesBlock.DTOL = 0;  // As in a process that has meshed nothing.
+        Solve();
+        EXPECT_TRUE(Agrees(Axial(), expected.axial));
+        EXPECT_TRUE(Agrees(Moment(), expected.moment));
+        EXPECT_EQ(m_doc.GetObjects<CKWBndDsp>().size(), expected.constraints);
+        std::cout << expected.name << ": N " << Agrees(Axial(), expected.axial).message() << ", M "
+                  << Agrees(Moment(), expected.moment).message() << '\n';
+    }
+}
+
+TEST_F(Analysis, ForcesPerMetreDoNotDependOnTheWidth) {
+    Solve();
+    const ForceRange moment = Moment();
+
+    constexpr double kWidth = 1.5;
+    m_model.m_segmentJoint.THICK = kWidth;
+    m_model.m_segmentJoint.materials[0].SetA(0.3 * kWidth);
+    m_model.m_segmentJoint.materials[0].SetI(0.00225 * kWidth);
+    Solve();
+    EXPECT_TRUE(Agrees(Moment(), {moment.min * kWidth, moment.max * kWidth}, 1e-4));
+}
+
+TEST_F(Analysis, AFailedRunGivesItsReasonAndDropsTheResults) {
+    const std::pair<std::function<void()>, const char*> faults[] = {
+        {[&] { m_model.m_controlParams.NSTE = 0; }, "NSTE"},
+        {[&] { m_model.m_segmentJoint.materials.clear(); }, "请先定义材料!"},
+        {[&] { std::filesystem::remove_all(m_folder.Path()); }, "ring.DAT"},
+    };
+    for (const auto& [spoil, reason] : faults) {
+        m_model.m_controlParams = {};
+        m_model.m_segmentJoint.materials.resize(1);
+        Solve();
+        spoil();
+        EXPECT_THAT(Analyse(), AllOf(StartsWith("计算出错，请检查模型和数据文件！"), HasSubstr(reason)));
+        EXPECT_FALSE(m_doc.GetResults());
+        EXPECT_EQ(m_doc.GetPostModel().GetExtreme(Extreme::kLargestM).element, 0);
+    }
+}
+
+TEST_F(Analysis, AnIncompleteModelIsRefused) {
+    m_doc.GetObjects<CKWSegmentArc>()[2]->SetDivisionCount(4);
+    EXPECT_EQ(Analyse(), LoadString(IDS_NO_MESH));
+    m_doc.GetObjects<CKWSegmentArc>()[2]->SetDivisionCount(5);
+
+    m_model.RemoveLoad(kRockPressure);
+    ChangeCondition(m_doc, {{kGrouting, kIncluded}});
+    EXPECT_THAT(Analyse(), HasSubstr("如下: \n\n\t围岩压力\n\t灌浆压力\n\n请定义"));
+
+    m_doc.DeleteAllMesh();
+    EXPECT_EQ(Analyse(), LoadString(IDS_NO_MESH));
+    m_model.DeleteSection();
+    EXPECT_EQ(Analyse(), LoadString(IDS_NO_SECTION));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "ring.DAT"));
+}
+
+TEST_F(Analysis, ArcsThatCannotBeMeshedLeaveNoMesh) {
+    m_doc.DeleteAllMesh();
+    const std::vector<CKWSegmentArc*> arcs = m_doc.GetObjects<CKWSegmentArc>();
+    for (CKWSegmentArc* arc : arcs) arc->SetDivisionCount(500);
+    EXPECT_THROW(GenerateRingMesh(m_doc), AnalysisError);
+
+    arcs[1]->Delete();
+    arcs[5]->Delete();
+    EXPECT_THAT([&] { GenerateRingMesh(m_doc); }, testing::ThrowsMessage<AnalysisError>(HasSubstr("曲线是否连续")));
+    EXPECT_TRUE(m_doc.CollectNodes().empty());
+}
+
+TEST_F(Analysis, ANewMeshTakesTheLoadsAndTheirEffect) {
+    m_doc.DeleteAllMesh();
+    for (CKWSegmentArc* arc : m_doc.GetObjects<CKWSegmentArc>()) arc->SetDivisionCount(12);
+    GenerateRingMesh(m_doc);
+    m_model.ReapplyLoads();
+    Solve();
+    EXPECT_EQ(m_doc.CollectNodes().size(), 8 * 36);
+    EXPECT_TRUE(Agrees(Moment(), kExampleMoment, 0.02));
+}
+
+TEST_F(Analysis, TheSeismicRockPressureReachesTheGround) {
+    // The ground's reactions must carry what is added: twice the factored pressure times the diameter.
+    const auto groundForceInX = [&] {
+        Solve();
+        const CBeamFEMPost& results = *m_doc.GetResults();
+        double sum = 0;
+        for (const ResultElement& element : results.GetElements()) {
+            const double halfLength =
+                Distance(results.GetNodes()[element.nodeI], results.GetNodes()[element.nodeJ]) / 2;
+            for (const int node : {element.nodeI, element.nodeJ}) {
+                const KWPoint outward = Direction(results.GetNodes()[node]);
+                const auto [normal, tangential] = results.GetGroundReactions()[node];
+                sum += (outward * normal + LeftOf(outward) * tangential).x * halfLength;
+            }
+        }
+        return sum;
+    };
+    const double before = groundForceInX();
+    ChangeCondition(m_doc, {{kSeismic, {true, 1.2}}});
+    AddLoad<CLdSeismicLoad>(m_doc, [](CLdSeismicLoad& load) { load.SetParameters({.additionalRockPressure = 10}); });
+    EXPECT_NEAR(groundForceInX() - before, 2 * 1.2 * 10 * 5.3, 0.3);
+}
+
+TEST_F(Analysis, LoadsOutsideTheConditionStayOutOfTheInput) {
+    const std::size_t forces = Input().load.distributedForces.size();
+    AddLoad<CLdTempertureLoad>(m_doc, [](CLdTempertureLoad& load) { load.SetParameters({.tempStress = 500}); });
+    AddLoad<CLdSeismicLoad>(m_doc, [](CLdSeismicLoad& load) { load.SetParameters({.additionalRockPressure = 10}); });
+    for (const LoadType type : {kTemperature, kSeismic}) {
+        m_model.ModifyLoad(m_doc.CollectNodes(), type);
+        ASSERT_TRUE(m_model.GetLoad(type)->HasModelObjects());
+    }
+    EXPECT_EQ(Input().load.distributedForces.size(), forces);
+
+    // Nor does the homogeneous ring stand on the rock pressure that was left out.
+    ChangeCondition(m_doc, {{kRockPressure, kLeftOut}, {kDeadLoad, {true, 1.2}}});
+    m_model.m_controlParams.IMODL = CalculationModel::kStraightHomogeneous;
+    EXPECT_THAT(Input().load.Pew, ElementsAre(0, 0, testing::DoubleEq(0.3 * 25 * 1.2), 0));
+}
+
+TEST_F(Analysis, WaterLoadsFollowTheLevelOfTheCondition) {
+    auto& inside = *m_model.GetLoad<CLdInWaterPressure>(kInWater);
+    inside.SetParameters({.checkHead = 30, .checkDynamicPressure = 50});
+    const auto greatestPressure = [&] {
+        const auto forces = inside.GetEdgeForces();
+        return std::ranges::max(forces, {}, &CKWBndFrc::GetIntensity)->GetIntensity();
+    };
+
+    ChangeCondition(m_doc, {{kInWater, kLeftOut}, {kInWaterCheck, {true, 1.1}}});
+    EXPECT_EQ(inside.GetName(), "校核条件下内水压力");
+    EXPECT_NEAR(greatestPressure(), 1.1 * 9.8 * 30, 1e-6);
+    EXPECT_EQ(inside.GetEdgeForces().size(), 2 * 112) << "the tunnel now runs full";
+    EXPECT_EQ(m_model.GetLoad(kExWater)->GetName(), "设计条件下外水压力");
+
+    ChangeCondition(m_doc, {{kInWater, kIncluded}, {kInWaterCheck, kLeftOut}});
+    EXPECT_EQ(inside.GetName(), "设计条件下内水压力");
+    Solve();
+    EXPECT_TRUE(Agrees(Moment(), kExampleMoment));
+
+    ChangeCondition(m_doc, {{kInWater, kLeftOut}});
+    EXPECT_FALSE(inside.HasModelObjects());
+}
+
+TEST_F(Analysis, TheExtremesAreDesignedByTheCurrentCode) {
+    Solve();
+    CKWPostModel& post = m_doc.GetPostModel();
+    EXPECT_TRUE(Agrees({post.GetExtreme(Extreme::kSmallestN).N, post.GetExtreme(Extreme::kLargestN).N}, kExampleAxial));
+    EXPECT_TRUE(
+        Agrees({post.GetExtreme(Extreme::kSmallestM).M, post.GetExtreme(Extreme::kLargestM).M}, kExampleMoment));
+
+    const ExtremeResult bySl = post.GetExtreme(Extreme::kLargestM);
+    CDesignCode::SetCurrent(kCodeDL2004);
+    post.ComputeExtremes();
+    PeijinResult byDl;
+    CDesignCode::GetCurrent().Design({bySl.M, bySl.N}, {1, 0.3}, byDl);
+    CDesignCode::SetCurrent(kCodeSL2002);
+    EXPECT_FLOAT_EQ(post.GetExtreme(Extreme::kLargestM).As, byDl.As);
+    EXPECT_NE(post.GetExtreme(Extreme::kLargestM).As, bySl.As);
+
+    m_model.m_segmentJoint.h = 0.05;
+    post.ComputeExtremes();
+    EXPECT_FALSE(post.GetExtreme(Extreme::kLargestM).designed);
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre(LoadString(IDS_COVER_TOO_THICK)));
+}
+
+TEST_F(Analysis, OutputsKeepTheDotsOfTheirDocumentsPath) {
+    std::filesystem::create_directory(m_folder / "工程 1.a");
+    m_doc.OnSaveDocument(m_folder / "工程 1.a/ring.v2.vqs");
+    Solve();
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "工程 1.a/ring.v2.DAT.out"));
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <QImage>
+#include <QTreeView>
+
+#include "module/model/segment_arc.h"
+#include "module/shell/dialogs/display_setting_dialog.h"
+#include "module/shell/dialogs/mesh_control_dialog.h"
+#include "module/shell/dialogs/post_display_dialog.h"
+#include "module/shell/dib_bitmap.h"
+#include "module/shell/workspace_tree.h"
+#include "platform/foundation/archive.h"
+#include "platform/foundation/file.h"
+#include "tests/support/lining_host.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Shell : public LiningHost {
+protected:
+    CTreeCtrl& Tree() { return *Document().GetWorkspaceTree(); }
+
+    std::vector<CString> TextsUnder(HTREEITEM parent) {
+        std::vector<CString> texts;
+        for (const HTREEITEM item : Tree().GetChildItems(parent)) texts.push_back(Tree().GetItemText(item));
+        return texts;
+    }
+
+    template <class Kind>
+    bool Shows() {
+        return Document().GetObjects<Kind>().front()->IsVisible();
+    }
+};
+
+TEST_F(Shell, TheTreeFollowsTheModel) {
+    EXPECT_THAT(TextsUnder(nullptr), ElementsAre("特征曲线法", "有限元建模向导", "模型"));
+    MakeExample();
+    Model().RemoveLoad(LoadType::kInWater);
+    ChangeCondition(Document(), {{LoadType::kExWater, {false, 1}}, {LoadType::kExWaterCheck, {true, 1}}});
+
+    const std::vector<HTREEITEM> branches = Tree().GetChildItems(Model().GetTreeItem());
+    EXPECT_THAT(TextsUnder(Model().GetTreeItem()), ElementsAre(HasSubstr("断面"), "荷载", "工况"));
+    EXPECT_THAT(TextsUnder(branches[1]), ElementsAre("围岩压力", "校核条件下外水压力", "地层弹簧"));
+    const HTREEITEM condition = Tree().GetChildItems(branches[2]).at(0);
+    EXPECT_EQ(Tree().GetItemImage(condition), CKWLoadWorkCondition::GetCurrentImageIndex());
+    Tree().SelectItem(condition);
+    EXPECT_EQ(Model().GetSelectedWorkCondition(), Model().GetCurrentWorkCondition());
+}
+
+TEST_F(Shell, ADoubleClickOnAStepOfTheWizardRunsItsCommand) {
+    auto& window = dynamic_cast<QTreeView&>(*Tree().GetWindow());
+    const QModelIndex meshStep = window.model()->index(3, 0, window.model()->index(1, 0));
+    QTest::mouseDClick(window.viewport(), Qt::LeftButton, {}, window.visualRect(meshStep).center());
+    QCoreApplication::processEvents();
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre(HasSubstr("尚未定义截面模型")));
+}
+
+TEST_F(Shell, MeshingAsksFirstAndTakesTheResultsWithTheOldMesh) {
+    SolveExample();
+    m_messages.Decline();
+    Run(ID_GENERATE_MESH);
+    m_messages.Decline(false);
+    Run(ID_GENERATE_MESH, [](DialogDriver& dialog) {
+        dialog.Type(CDlgMeshControl::IDC_DIVISION_COUNT, "0");
+        dialog.Ok();
+        EXPECT_TRUE(dialog.IsOpen());
+    });
+    EXPECT_TRUE(Document().GetResults());
+
+    Run(ID_GENERATE_MESH, [](DialogDriver& dialog) {
+        dialog.Type(CDlgMeshControl::IDC_DIVISION_COUNT, "3");
+        dialog.Ok();
+    });
+    EXPECT_EQ(Document().CollectNodes().size(), 8 * (2 + 3 + 3 + 1));
+    EXPECT_EQ(Model().GetLoad(LoadType::kExWater)->GetEdgeForces().size(), 72);
+    EXPECT_FALSE(Document().GetResults());
+    EXPECT_FALSE(QueryCommand(ID_SHOW_MOMENT).IsEnabled());
+    EXPECT_TRUE(Shows<CKWBndFrc>());
+}
+
+TEST_F(Shell, AnUnnamedDocumentIsSavedBeforeItsAnalysis) {
+    BuildExampleRing(Document());
+    Run(ID_ANALYSE, &DialogDriver::Cancel);
+    EXPECT_FALSE(Document().GetResults());
+    Run(ID_ANALYSE, [&](DialogDriver& dialog) { dialog.ChooseFile(m_folder / "new.vqs"); });
+    EXPECT_TRUE(Document().GetResults());
+    EXPECT_TRUE(Document().IsModified());
+}
+
+TEST_F(Shell, ResultsShowAsTheMomentOnTheElementsAlsoAfterReopening) {
+    SolveExample();
+    Run(ID_SHOW_AXIAL_FORCE);
+    Run(ID_SHOW_MODEL);
+    EXPECT_TRUE(Shows<CKWSegmentArc>() && Shows<CKWBndSpr>());
+    Run(ID_SHOW_GROUND_SPRINGS);
+    EXPECT_FALSE(Shows<CKWBndSpr>() || QueryCommand(ID_SHOW_MODEL).IsChecked());
+    Run(ID_FILE_SAVE);
+    Run(ID_FILE_CLOSE);
+
+    ASSERT_TRUE(m_app.Start(m_folder / "ring.vqs"));
+    EXPECT_TRUE(QueryCommand(ID_SHOW_MOMENT).IsChecked());
+    EXPECT_TRUE(Shows<CKWElement>());
+    EXPECT_FALSE(Shows<CKWNode>() || Shows<CKWLine>() || Document().IsModified());
+}
+
+TEST_F(Shell, TheResultDisplayChangesAtOnceAndItsDialogGoesWithTheDocument) {
+    using Dialog = CDlgPostDisplaySetting;
+    SolveExample();
+    Run(ID_POST_DISPLAY_SETTINGS);
+    DialogDriver dialog(CDialog::GetModelessDialogs().at(0)->GetWindow());
+    const QImage before = View().Snapshot();
+    dialog.Type(Dialog::IDC_FORCE_SCALE, "0.03");
+    EXPECT_NE(View().Snapshot(), before);
+
+    dialog.Click(Dialog::IDC_BETWEEN_AB);
+    EXPECT_EQ(Document().m_nPostMemberType, MemberKind::kBolt);
+    EXPECT_FALSE(dialog.IsEnabled(Dialog::IDC_SEGMENTS));
+    dialog.Click(Dialog::IDC_RING_A);
+    EXPECT_EQ(Document().m_nPostPosition, RingPosition::kRingA);
+    EXPECT_EQ(Document().m_nPostMemberType, MemberKind::kSegment);
+
+    Run(ID_FILE_SAVE);
+    Run(ID_FILE_CLOSE);
+    EXPECT_TRUE(CDialog::GetModelessDialogs().empty());
+}
+
+TEST_F(Shell, DisplaySettingsCountOnlyWhenConfirmed) {
+    for (const bool confirm : {false, true}) {
+        Run(ID_DISPLAY_SETTINGS, [&](DialogDriver& dialog) {
+            dialog.Choose(CDlgDisplaySetting::IDC_PRECISION, 4);
+            dialog.Type(CDlgDisplaySetting::IDC_BOLT_SIZE, "0.2");
+            if (confirm) dialog.Ok();
+        });
+        EXPECT_EQ(Document().GetUnitInfo().digits, confirm ? 4 : 1);
+        EXPECT_EQ(CKWSegmentArc::GetBoltSymbolSize(), confirm ? 0.2 : 0.08);
+        EXPECT_EQ(Document().IsModified(), confirm);
+    }
+}
+
+TEST_F(Shell, ASnapshotIsTheSameWhateverTheWindowShows) {
+    SolveExample();
+    View().SaveResultBitmap(m_folder / "a.bmp", ForceComponent::kShear);
+    Run(ID_SHOW_DISPLACEMENT_VECTOR);
+    Run(ID_VIEW_ZOOM_IN);
+    m_app.GetMainFrame().GetWindow().resize(500, 400);
+    View().SaveResultBitmap(m_folder / "b.bmp", ForceComponent::kShear);
+
+    EXPECT_TRUE(ReadFile(m_folder / "a.bmp") == ReadFile(m_folder / "b.bmp"));
+    EXPECT_TRUE(QueryCommand(ID_SHOW_DISPLACEMENT_VECTOR).IsChecked());
+}
+
+TEST(DibBitmap, ThePixelsFollowTheHeaderAndThePalette) {
+    CDibBitmap bitmap;
+    EXPECT_FALSE(bitmap.WriteBmpFile("none.bmp"));
+
+    for (const auto& [format, expected] :
+         {std::pair(QImage::Format_RGB32, 54), std::pair(QImage::Format_Indexed8, 1078)}) {
+        QImage drawn(10, 10, format);
+        drawn.fill(0);
+        ASSERT_TRUE(bitmap.Capture(drawn, {2, 2, 5, 3}) && bitmap.WriteBmpFile("a.bmp"));
+        int pixelOffset = 0;
+        CArchive(ReadFile("a.bmp").substr(10)).Exchange(pixelOffset);
+        EXPECT_EQ(pixelOffset, expected);
+        EXPECT_EQ(QImage("a.bmp").size(), QSize(5, 3));
+    }
+}
+
+}  // namespace

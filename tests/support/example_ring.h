@@ -1,0 +1,39 @@
+// The example as a document, made without its dialogs. Link ShellTestSupport.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "module/shell/document.h"
+
+/// The default section, meshed.
+void BuildMeshedRing(CQZInterPellunSTDoc& doc);
+
+/// The same with the default ground springs, the rock pressure of the coefficient method and both water loads.
+void BuildExampleRing(CQZInterPellunSTDoc& doc);
+
+/// Adds a load to the whole ring, after `configure` has given it its values.
+template <class Load>
+Load& AddLoad(CQZInterPellunSTDoc& doc, auto configure) {
+    auto load = std::make_unique<Load>();
+    configure(*load);
+    const LoadType type = load->GetLoadType();
+    doc.GetModel().AddLoad(std::move(load), doc.CollectNodes(), type);
+    return *doc.GetModel().GetLoad<Load>(type);
+}
+
+/// Makes current a copy of the current work condition in which these loads are included or not.
+void ChangeCondition(CQZInterPellunSTDoc& doc, std::initializer_list<std::pair<LoadType, LoadCombEntry>> entries);
+
+struct ForceRange {
+    double min = 0;
+    double max = 0;
+};
+
+/// Over the starts of the segment beams of ring B. The document must have results.
+ForceRange RangeOf(const CQZInterPellunSTDoc& doc, ForceComponent component);
+
+/// Whether both ends agree within `share` of the larger magnitude.
+testing::AssertionResult Agrees(ForceRange actual, ForceRange expected, double share = 0.01);
+
+/// The bytes of the document's file.
+std::string BytesOf(CQZInterPellunSTDoc& doc);
