@@ -44,7 +44,7 @@ Answer ShowMessageBox(const Message& message) {
 }
 
 Answer AskToSave(const CString& documentTitle) {
-    if (UnattendedMode::Current()) return Answer::kNo;
-    return Run(QMessageBox::Question, Format("是否保存对“%s”的修改？", documentTitle),
-               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const CString question = Format("是否保存对“%s”的修改？", documentTitle);
+    if (UnattendedMode::Current()) return AfxMessageBox(question, Severity::kInformation, Buttons::kYesNo);
+    return Run(QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }

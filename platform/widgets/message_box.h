@@ -6,5 +6,5 @@
 /// thread's event loop, and that thread waits for the answer.
 Answer ShowMessageBox(const Message& message);
 
-/// Asks whether to save before closing: Yes, No or Cancel. Unattended, nothing is saved unasked: No.
+/// Asks whether to save before closing: Yes, No or Cancel.
 Answer AskToSave(const CString& documentTitle);

@@ -47,6 +47,7 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow() {
         setWindowIcon(LoadIcon(IDI_PROGRAM));
+        setAttribute(Qt::WA_AlwaysShowToolTips);  // also while a modeless dialog has the focus
         setIconSize({20, 20});
         setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
         resize(kFirstSize.boundedTo(screen()->availableSize()));

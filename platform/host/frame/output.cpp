@@ -24,6 +24,14 @@ std::filesystem::path ProposeName(const CKWDoc& document, const char* extension)
     return std::filesystem::path(document.GetPathName()).replace_extension(extension);
 }
 
+/// Left to itself, Qt would propose a file in the working directory, which is removed at exit.
+void NameOutput(QPrinter& printer, const CKWDoc& document) {
+    printer.setDocName(ToQt(document.GetTitle()));
+    if (UnattendedMode::Current() || printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFileName(ToQt(CFileDialog::Locate(ProposeName(document, ".pdf"))));
+    }
+}
+
 void PrintPage(CKWView& view, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -59,10 +67,7 @@ QPrinter& CKWPrinter::GetPrinter() {
 
 void CKWPrinter::Print(CKWView& view) {
     QPrinter& printer = GetPrinter();
-    printer.setDocName(ToQt(view.GetDocument()->GetTitle()));
-    if (UnattendedMode::Current() || printer.outputFormat() == QPrinter::PdfFormat) {
-        printer.setOutputFileName(ToQt(CFileDialog::Locate(ProposeName(*view.GetDocument(), ".pdf"))));
-    }
+    NameOutput(printer, *view.GetDocument());
     if (UnattendedMode::Current() || QPrintDialog(&printer, GetDefaultParent()).exec() == QDialog::Accepted) {
         PrintPage(view, printer);
     }
@@ -70,6 +75,7 @@ void CKWPrinter::Print(CKWView& view) {
 
 void CKWPrinter::Preview(CKWView& view) {
     if (UnattendedMode::Current()) return;
+    NameOutput(GetPrinter(), *view.GetDocument());
     QPrintPreviewDialog dialog(&GetPrinter(), GetDefaultParent());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&](QPrinter* printer) { PrintPage(view, *printer); });

@@ -40,7 +40,7 @@ protected:
 TEST_F(Program, WorksBesideTheFileWaitsForTheBackgroundAndLeavesNoLitter) {
     const TempDirectory temporary;
     m_environment.insert("TMPDIR", temporary.Path().c_str());
-    ASSERT_EQ(Run({}, {ID_SAMPLE_RING, ID_SAMPLE_SCRATCH, ID_FILE_SAVE}), 0) << m_output;
+    ASSERT_EQ(Run({}, {ID_SAMPLE_RING, ID_SAMPLE_SCRATCH, ID_FILE_CLOSE}), 0) << m_output;
     EXPECT_THAT(m_output, HasSubstr(temporary / "pellun-"));
     EXPECT_TRUE(Names(temporary.Path()).empty());
     ASSERT_THAT(Names(m_folder.Path()), UnorderedElementsAre("示例1.smp"));
@@ -52,7 +52,14 @@ TEST_F(Program, WorksBesideTheFileWaitsForTheBackgroundAndLeavesNoLitter) {
         << m_output;
     EXPECT_THAT(m_output, HasSubstr("已打开"));
     EXPECT_THAT(Names(m_folder / "a.b c"), UnorderedElementsAre("ring.smp", "ring.bmp", "ring.pdf", "ring.smp.txt"));
-    EXPECT_EQ(ReadFile(m_folder / "a.b c/ring.smp"), saved) << "nothing is saved unasked";
+    EXPECT_EQ(ReadFile(m_folder / "a.b c/ring.smp"), saved) << "the end of the run saves nothing";
+}
+
+TEST_F(Program, ExchangesDxfThroughThePlugIn) {
+    ASSERT_EQ(Run({}, {ID_SAMPLE_RING, ID_FILE_EXPORT_DXF}), 0) << m_output;
+    std::filesystem::rename(m_folder / "AcadOu.Dxf", m_folder / "AcadIn.Dxf");
+    ASSERT_EQ(Run({}, {ID_FILE_IMPORT_DXF, ID_FILE_SAVE}), 0) << m_output;
+    EXPECT_THAT(ReadFile(m_folder / "示例1.smp"), HasSubstr("CKWCircle"));
 }
 
 TEST_F(Program, AnyErrorGivesStatusOne) {

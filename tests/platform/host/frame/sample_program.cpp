@@ -1,3 +1,3 @@
 #include "platform/host/frame/program.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, {"SampleModule", "NoSuchPlugIn"}); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, {"SampleModule", "QZDxf"}); }
