@@ -1,17 +1,9 @@
-#include <dlfcn.h>
-
 #include <QApplication>
 #include <gmock/gmock.h>
 
 #include "platform/widgets/look.h"
+#include "platform/widgets/opengl_driver.h"
 #include "tests/support/sandbox.h"
-
-namespace {
-
-/// Mesa's software driver keeps 112 bytes for good. They count as leaked once the driver is unloaded with the display.
-void KeepOpenGLDriverLoaded() { dlopen("libgallium_dri.so", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE); }
-
-}  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

@@ -12,6 +12,7 @@
 #include "platform/foundation/viewer.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/opengl_driver.h"
 #include "platform/widgets/qt_conversions.h"
 #include "platform/widgets/unattended_mode.h"
 
@@ -75,6 +76,7 @@ void RequireOpenGL() {
         context.isOpenGLES()) {
         throw std::runtime_error("OpenGL 不可用，无法显示图形。请安装显卡驱动或 Mesa（libgl1-mesa-dri）。");
     }
+    KeepOpenGLDriverLoaded();
 }
 
 void OpenOnDesktop(const std::filesystem::path& path) {

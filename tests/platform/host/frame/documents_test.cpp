@@ -5,6 +5,7 @@
 
 #include "platform/foundation/file.h"
 #include "platform/host/frame/background_work.h"
+#include "platform/host/frame/host_resources.h"
 #include "platform/host/frame/workspace_bar.h"
 #include "platform/widgets/message_box.h"
 #include "tests/platform/host/frame/sample_host.h"
@@ -127,6 +128,22 @@ TEST_F(Documents, BackgroundWorkGreysChangesAndClosingWaitsThroughItsMessage) {
     EXPECT_EQ(Count(), 0);
     EXPECT_EQ(ReadFile(m_folder / "ring.smp.txt"), "ring.smp");
     EXPECT_FALSE(GetBackgroundActivity());
+}
+
+TEST_F(Documents, AToolBarComesBackWhereAndHowItWasLeft) {
+    QMainWindow& window = Frame().GetWindow();
+    const auto newest = [&] { return window.findChildren<QToolBar*>().last(); };
+    for (const bool secondTime : {false, true}) {
+        CKWToolBar bar;
+        ASSERT_TRUE(bar.Create(Frame(), IDR_VIEW_TOOLBAR, "查看"));
+        bar.LoadState("Sample\\ControlBar");
+        EXPECT_EQ(window.toolBarArea(newest()), secondTime ? Qt::RightToolBarArea : Qt::TopToolBarArea);
+        EXPECT_EQ(bar.IsShown(), !secondTime);
+
+        window.addToolBar(Qt::RightToolBarArea, newest());
+        bar.Show(false);
+        bar.SaveState("Sample\\ControlBar");
+    }
 }
 
 TEST(PlugIns, ALibraryThatIsNoModuleGivesAMessage) {
