@@ -23,6 +23,9 @@ std::string Format(double value, std::chars_format format, int precision) {
 }  // namespace
 
 OutputFile::OutputFile(std::string path) : m_path(std::move(path)), m_file(std::fopen(m_path.c_str(), "wb")) {
+    // Closing a file that was emptied and filled through one handle makes ext4 start writing it to disk, and the next
+    // run waits for that, about as long as the analysis of a ring takes.
+    if (m_file) m_file.reset(std::fopen(m_path.c_str(), "ab"));
     if (!m_file) FailToWrite(m_path);
 }
 
