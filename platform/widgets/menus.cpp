@@ -9,8 +9,8 @@ namespace {
 
 QAction* AddEntry(QWidget& container, int id) {
     auto* entry = new QAction(&container);
+    entry->setSeparator(id == ID_SEPARATOR);  // first, since a tool bar chooses the widget as it takes the entry
     container.addAction(entry);
-    entry->setSeparator(id == ID_SEPARATOR);
     entry->setData(id);
     if (const CommandButton* button = FindCommandButton(id)) {
         entry->setIcon(QIcon(QString::fromStdString(button->icon)));
