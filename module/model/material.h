@@ -5,6 +5,12 @@
 #include "module/resources/strings.h"
 #include "platform/foundation/object.h"
 
+/// The cross-section of a segment: its area, and its second moment of area for bending in the plane of the ring.
+constexpr double RectangleArea(double width, double thickness) { return width * thickness; }
+constexpr double RectangleInertia(double width, double thickness) {
+    return width * thickness * thickness * thickness / 12;
+}
+
 /// The lining as a beam. The defaults are those of a segment 1 m wide and 0.3 m thick.
 class CSTMaterial : public CObject {
     DECLARE_RUNTIME_CLASS

@@ -83,6 +83,9 @@ enum : int {
     ID_REINFORCEMENT_DRAWING = 10186,
 };
 
+/// Commands of the host that do not apply to a lining.
+inline constexpr int kDisabledHostCommands[] = {42573, 42574};
+
 enum : int {
     IDR_MAIN_MENU = 6972,
     IDR_MODEL_MENU = 6861,

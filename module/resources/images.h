@@ -6,5 +6,6 @@ enum : int {
     IDI_CURRENT_WORK_CONDITION = 6801,
     IDI_MODEL = 6802,
     IDI_WIZARD_STEP = 6803,
+    IDB_SEGMENT_LAYOUT = 6811,
     IDI_DOCUMENT = 6860,  ///< the host has it
 };

@@ -9,6 +9,7 @@
 namespace {
 
 CString Icon(const char* name) { return Format(":/sorvik/icons/%s.svg", name); }
+CString Sketch(const char* name) { return Format(":/sorvik/sketches/%s.svg", name); }
 
 const ModuleResources kResources{
     .menus = MakeMenus(),
@@ -67,6 +68,7 @@ const ModuleResources kResources{
         {IDI_CURRENT_WORK_CONDITION, Icon("current_work_condition")},
         {IDI_MODEL, Icon("model")},
         {IDI_WIZARD_STEP, Icon("wizard_step")},
+        {IDB_SEGMENT_LAYOUT, Sketch("segment_layout")},
     },
 };
 

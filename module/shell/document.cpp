@@ -46,6 +46,7 @@ CQZInterPellunSTDoc::CQZInterPellunSTDoc() {
     InitDisplayUnits();
 
     MapDisplayCommands();
+    MapModellingCommands();
     MapAnalysisCommands();
     MapCommand(ID_GENERATE_REPORT, &CQZInterPellunSTDoc::OnGenerateReport);
 }

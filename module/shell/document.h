@@ -82,6 +82,16 @@ private:
     void MapDisplayCommands();
     void OnDisplaySettings();
 
+    // document_modelling.cpp
+    void MapModellingCommands();
+    void OnControlParams();
+    void OnEditMaterials();
+    void OnSetSection();
+    void OnViewSection();
+    void OnDeleteSection();
+    void OnWorkConditions();
+    void OnUpdateDisabledCommand(CCmdUI& ui);
+
     // document_analysis.cpp
     void MapAnalysisCommands();
     void OnGenerateMesh();
