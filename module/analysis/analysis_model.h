@@ -88,6 +88,8 @@ class CKWProfOrnModel : public CKWAnalysisModel {
     void ReplaceCurrentWorkCondition(CKWLoadWorkCondition& condition);
     /// `type`, or its other water level, when the current work condition includes that.
     std::optional<LoadType> IsLoadInCurrentCondition(LoadType type) const;
+    /// Gives the load the factor and the water level of the current work condition; false when that leaves it out.
+    bool FollowCurrentCondition(CKWLoad& load) const;
 
     // The analysis (analysis_preparation.cpp).
 
@@ -127,8 +129,6 @@ private:
 
     std::vector<CKWLoad*> GetLoads() const;
     void LinkLoads();
-    /// Gives the load the factor and the water level of the current work condition; false when that leaves it out.
-    bool FollowCurrentCondition(CKWLoad& load) const;
     /// Brings a load up to date on the whole mesh.
     void Reapply(CKWLoad& load);
     void ShowChange();

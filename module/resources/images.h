@@ -9,3 +9,13 @@ enum : int {
     IDB_SEGMENT_LAYOUT = 6811,
     IDI_DOCUMENT = 6860,  ///< the host has it
 };
+
+enum : int {
+    IDB_ROCK_DIRECT = 7801,
+    IDB_ROCK_COVER,
+    IDB_ROCK_COEFFICIENT,
+    IDB_TEMPERATURE_LOAD,
+    IDB_SEISMIC_LOAD,
+    IDB_IN_WATER,
+    IDB_EX_WATER,
+};

@@ -69,6 +69,13 @@ const ModuleResources kResources{
         {IDI_MODEL, Icon("model")},
         {IDI_WIZARD_STEP, Icon("wizard_step")},
         {IDB_SEGMENT_LAYOUT, Sketch("segment_layout")},
+        {IDB_ROCK_DIRECT, Sketch("rock_direct")},
+        {IDB_ROCK_COVER, Sketch("rock_cover")},
+        {IDB_ROCK_COEFFICIENT, Sketch("rock_coefficient")},
+        {IDB_TEMPERATURE_LOAD, Sketch("temperature_load")},
+        {IDB_SEISMIC_LOAD, Sketch("seismic_load")},
+        {IDB_IN_WATER, Sketch("in_water")},
+        {IDB_EX_WATER, Sketch("ex_water")},
     },
 };
 

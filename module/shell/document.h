@@ -99,6 +99,21 @@ private:
     void OnReadResults();
     void DropResults();
 
+    // document_loads.cpp
+    void MapLoadCommands();
+    void OnSurroundingRock();
+    void OnRockPressureDirect();
+    void OnRockPressureCoef();
+    void OnRockPressureProtodyakonov();
+    void OnRockPressureTerzaghi();
+    void OnRockPressureDepth();
+    void OnViewRockPressure();
+    void OnExWaterPressure();
+    void OnInWaterPressure();
+    void OnSeismicLoad();
+    void OnTemperatureLoad();
+    void OnGroundSpring();
+
     // document_report.cpp
     void OnGenerateReport();
 

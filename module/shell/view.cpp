@@ -5,6 +5,7 @@
 #include "module/resources/commands.h"
 #include "module/shell/dialogs/post_display_dialog.h"
 #include "module/shell/dib_bitmap.h"
+#include "module/shell/grouting_action.h"
 
 const CRuntimeClass CQZInterPellunSTView::kClass =
     CRuntimeClass::Of<CQZInterPellunSTView, CQZFem2dView>("CQZInterPellunSTView");
@@ -46,6 +47,8 @@ CQZInterPellunSTView::CQZInterPellunSTView() {
     MapResultCommand(ID_SHOW_TANGENTIAL_REACTION, kGroundReaction, static_cast<int>(ReactionComponent::kTangential));
     MapResultCommand(ID_SHOW_DISPLACEMENT_VECTOR, kDisplacement, PostDisplay::kDisplacementVectors);
     MapCommand(ID_POST_DISPLAY_SETTINGS, &CQZInterPellunSTView::OnPostDisplaySettings);
+    MapCommand({ID_GROUTING_PRESSURE, ID_VIEW_GROUTING_PRESSURE}, &CQZInterPellunSTView::OnGroutingPressure);
+    MapCommand(ID_DELETE_GROUTING_PRESSURE, &CQZInterPellunSTView::OnDeleteGroutingPressure);
 }
 
 CQZInterPellunSTDoc& CQZInterPellunSTView::GetLiningDocument() const {
@@ -91,4 +94,19 @@ void CQZInterPellunSTView::SaveResultBitmap(const std::filesystem::path& file, F
 
 void CQZInterPellunSTView::OnPostDisplaySettings() {
     CDialog::ShowModeless(std::make_unique<CDlgPostDisplaySetting>(GetLiningDocument(), GetWindow()));
+}
+
+void CQZInterPellunSTView::OnGroutingPressure() {
+    const CQZInterPellunSTDoc& doc = GetLiningDocument();
+    if (!doc.CheckSection() || !doc.CheckMesh() || !doc.CheckWorkCondition()) return;
+    if (CKWSelectGroutingAreaAction::EditGroutingLoad(doc.GetModel())) return;
+
+    // One serves all views, since a pick ends when its view is left.
+    static CKWSelectGroutingAreaAction pick;
+    SaveCurCmdMsg();
+    StartAction(pick);
+}
+
+void CQZInterPellunSTView::OnDeleteGroutingPressure() {
+    GetLiningDocument().GetModel().RemoveLoad(LoadType::kGrouting);
 }

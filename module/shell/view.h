@@ -24,4 +24,6 @@ private:
     void MapResultCommand(int id, ResultFamily family, int item);
     void ChooseResult(ResultFamily family, int item);
     void OnPostDisplaySettings();
+    void OnGroutingPressure();
+    void OnDeleteGroutingPressure();
 };

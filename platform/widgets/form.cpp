@@ -30,6 +30,10 @@ bool CForm::TryUpdateData() {
     return true;
 }
 
+void CForm::UpdateFields(std::initializer_list<int> ids, bool save) {
+    for (const int id : ids) save ? Find(id).Store() : Find(id).Show();
+}
+
 bool CForm::Refuse(int id, const std::string& message) {
     AfxMessageBox(message, Severity::kError);
     SetFocus(id);

@@ -34,6 +34,8 @@ public:
     bool UpdateData(bool save = true);
     /// Like UpdateData(true) without a word to the user: for handlers that run at each keystroke.
     bool TryUpdateData();
+    /// Like UpdateData for these controls alone, whatever the others hold. One that is at fault keeps its member.
+    void UpdateFields(std::initializer_list<int> ids, bool save = true);
 
     /// Shows `message`, puts the focus on the field and returns false.
     bool Refuse(int id, const std::string& message);
