@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -38,8 +39,10 @@ KWPoint ResultDiagrams::DrawOrdinates(const ResultElement& element, KWPoint atSt
     return start + atStart;
 }
 
-void ResultDiagrams::DrawLabel(KWPoint tip, double value) {
-    m_canvas.Label(tip + kLabelOffset, Format("%.*f", m_style.labelDigits, value));
+void ResultDiagrams::DrawLabels() {
+    for (const auto& [tip, value] : std::exchange(m_labels, {})) {
+        m_canvas.Label(tip + kLabelOffset, Format("%.*f", m_style.labelDigits, value));
+    }
 }
 
 std::optional<ExtremeForceNodes> ResultDiagrams::FindExtremeNodes(MemberKind kind, ForceComponent component) const {
@@ -57,7 +60,7 @@ void ResultDiagrams::DrawBeamForces(ForceComponent component, IsLabelled isLabel
         const ElementEndForces& forces = m_results.GetEndForces()[member];
         const KWPoint unit = UnitOrdinate(element) * SideOf(component);
         const KWPoint tip = DrawOrdinates(element, unit * forces.AtStart(component), unit * forces.AtEnd(component));
-        if (isLabelled(element.nodeI)) DrawLabel(tip, forces.AtStart(component));
+        if (isLabelled(element.nodeI)) m_labels.push_back({tip, forces.AtStart(component)});
     }
 }
 
@@ -76,7 +79,7 @@ void ResultDiagrams::DrawJointForces(MemberKind kind, ForceComponent component, 
         const double force = m_results.GetEndForces()[member].AtStart(component);
         tips.push_back(Position(node) + *unit * force);
         m_canvas.Line(Position(node), tips.back());
-        if (isLabelled(node)) DrawLabel(tips.back(), force);
+        if (isLabelled(node)) m_labels.push_back({tips.back(), force});
     }
     if (!tips.empty()) m_canvas.Polygon(tips);
 }
@@ -92,6 +95,7 @@ void ResultDiagrams::DrawForceDiagram(MemberKind kind, ForceComponent component,
     } else {
         DrawJointForces(kind, component, isLabelled);
     }
+    DrawLabels();
 }
 
 template <class ValueAtNode>
@@ -100,8 +104,9 @@ void ResultDiagrams::DrawNodeValues(ValueAtNode valueAt) {
         const ResultElement& element = m_results.GetElements()[member];
         const KWPoint unit = UnitOrdinate(element);
         const KWPoint tip = DrawOrdinates(element, unit * valueAt(element.nodeI), unit * valueAt(element.nodeJ));
-        DrawLabel(tip, valueAt(element.nodeI));
+        m_labels.push_back({tip, valueAt(element.nodeI)});
     }
+    DrawLabels();
 }
 
 void ResultDiagrams::DrawDisplacementComponent(DisplacementComponent component) {
@@ -128,6 +133,7 @@ void ResultDiagrams::DrawDisplacementVectors() {
         const KWPoint atStart = displacement(element.nodeI);
         const KWPoint tip =
             DrawOrdinates(element, atStart * m_style.scale, displacement(element.nodeJ) * m_style.scale);
-        DrawLabel(tip, Length(atStart));
+        m_labels.push_back({tip, Length(atStart)});
     }
+    DrawLabels();
 }

@@ -38,6 +38,11 @@ public:
     std::optional<ExtremeForceNodes> FindExtremeNodes(MemberKind kind, ForceComponent component) const;
 
 private:
+    struct Label {
+        KWPoint tip;
+        double value = 0;
+    };
+
     /// The indices of the ring's elements, or of those of one kind.
     std::vector<std::size_t> Members(std::optional<MemberKind> kind) const;
     KWPoint Position(int node) const { return m_results.GetNodes()[node]; }
@@ -53,9 +58,11 @@ private:
 
     /// Draws the two ordinates of an element and the line between their tips, and returns the first tip.
     KWPoint DrawOrdinates(const ResultElement& element, KWPoint atStart, KWPoint atEnd);
-    void DrawLabel(KWPoint tip, double value);
+    /// Labels come last, so that no line runs through them.
+    void DrawLabels();
 
     const CBeamFEMPost& m_results;
     DiagramStyle m_style;
     CKWCanvas& m_canvas;
+    std::vector<Label> m_labels;
 };

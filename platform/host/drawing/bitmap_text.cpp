@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kLabelPixels = 14;
 
+/// The white to the left and to the right of the letters, in pixels.
+constexpr double kMargin = 2;
+
 /// Draws rows of pixels away from the raster position: upwards for `direction` 1, downwards for -1.
 void DrawRows(const QImage& rows, GLfloat direction) {
     glPixelZoom(1, direction);
@@ -30,12 +33,18 @@ QFont CKWGLBitmapTexts::GetFont(double deviceScale) const {
     return GetTextFont({.fontName = "Liberation Sans"}, qRound(kLabelPixels * deviceScale));
 }
 
-double CKWGLBitmapTexts::GetBaseLineDrop() const { return kLabelPixels * kCapitalShare / 2; }
+void CKWGLBitmapTexts::Paint(QPainter& painter, QPointF anchor, const CString& text, double deviceScale) const {
+    const KWRect extent = GetExtent(text);
+    const QPointF corner = anchor - QPointF(0, extent.ymax) * deviceScale;
+    painter.fillRect(QRectF(corner, QSizeF(extent.Width(), extent.Height()) * deviceScale), Qt::white);
+    painter.setFont(GetFont(deviceScale));
+    painter.drawText((anchor + QPointF(kMargin, kLabelPixels * kCapitalShare / 2) * deviceScale).toPoint(), ToQt(text));
+}
 
 KWRect CKWGLBitmapTexts::GetExtent(const CString& text) const {
     const double width = QFontMetricsF(GetFont(1)).horizontalAdvance(ToQt(text));
     const double halfHeight = 0.65 * kLabelPixels;  // Room for Chinese characters above and for descenders below.
-    return {0, -halfHeight, width, halfHeight};
+    return {0, -halfHeight, width + 2 * kMargin, halfHeight};
 }
 
 void KWGL_String(const CKWGLBitmapTexts& font, const CString& text, COLORREF color) {
@@ -47,9 +56,8 @@ void KWGL_String(const CKWGLBitmapTexts& font, const CString& text, COLORREF col
     QImage image(qCeil((extent.Width() * 1.05 + 1) * scale), 2 * halfHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setFont(font.GetFont(scale));
     painter.setPen(ToQColor(color));
-    painter.drawText(0, halfHeight + qRound(font.GetBaseLineDrop() * scale), ToQt(text));
+    font.Paint(painter, QPointF(0, halfHeight), text, scale);
     painter.end();
     image.convertTo(QImage::Format_RGBA8888);
 

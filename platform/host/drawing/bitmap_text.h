@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
 
 #include "platform/foundation/text.h"
 #include "platform/host/drawing/settings.h"
@@ -17,8 +18,8 @@ public:
     /// The room that a label takes, in pixels from its anchor, y upwards.
     KWRect GetExtent(const CString& text) const;
 
-    /// How far the base line lies below the anchor, in pixels.
-    double GetBaseLineDrop() const;
+    /// Paints a label in the colour of the pen, on white so that it can be read over the lines of a diagram.
+    void Paint(QPainter& painter, QPointF anchor, const CString& text, double deviceScale) const;
 
 private:
     CKWGLBitmapTexts() = default;

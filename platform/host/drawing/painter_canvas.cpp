@@ -58,8 +58,5 @@ void CKWPainterCanvas::Text(const KWText& text) {
 }
 
 void CKWPainterCanvas::Label(KWPoint anchor, const CString& text) {
-    const CKWGLBitmapTexts& font = CKWGLBitmapTexts::Instance();
-    const double scale = GetSetting().viewport.deviceScale;
-    m_painter.setFont(font.GetFont(scale));
-    m_painter.drawText(ToDevice(anchor) + QPointF(0, font.GetBaseLineDrop() * scale), ToQt(text));
+    CKWGLBitmapTexts::Instance().Paint(m_painter, ToDevice(anchor), text, GetSetting().viewport.deviceScale);
 }
