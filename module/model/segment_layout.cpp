@@ -33,6 +33,17 @@ bool Fits(const SegmentLayoutRow& row, double spacing) {
 
 int NumberOf(std::size_t segment) { return static_cast<int>(segment) + 1; }
 
+/// In a ring without bolts the last segment takes what the others leave. Were that nothing, the ring would go round
+/// twice.
+int FindOverlap(Rows rows) {
+    double covered = 0;
+    for (std::size_t segment = 0; segment + 1 < rows.size(); ++segment) {
+        covered += std::abs(rows[segment].theta1);
+        if (!IsBelow(covered, kTwoPi)) return NumberOf(segment);
+    }
+    return 0;
+}
+
 }  // namespace
 
 double StdBoltAngle(Rows rows) {
@@ -43,7 +54,7 @@ double StdBoltAngle(Rows rows) {
 
 int FindLayoutFault(Rows rows) {
     const double spacing = StdBoltAngle(rows);
-    if (spacing == 0) return 0;
+    if (spacing == 0) return FindOverlap(rows);
 
     for (std::size_t segment = 0; segment < rows.size(); ++segment) {
         const std::size_t next = (segment + 1) % rows.size();

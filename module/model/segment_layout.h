@@ -38,6 +38,7 @@ double StdBoltAngle(std::span<const SegmentLayoutRow> rows);
 
 /// 0 when the bolts can be evenly spaced. Otherwise the number, from 1, of a segment whose θ1 is not between 0 and the
 /// bolt spacing, or minus the number of the first of a run of segments without bolts that does not fit between two.
+/// In a ring without any bolts, the fault is the segment that leaves no room for the last.
 int FindLayoutFault(std::span<const SegmentLayoutRow> rows);
 
 /// `angle` less its whole turns, once it is more than one.

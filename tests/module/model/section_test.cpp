@@ -61,9 +61,12 @@ TEST(Section, WithoutBoltsTheLastSegmentTakesTheRestAndTheBoltAngleIsZero) {
 TEST(Section, RefusesALayoutByTheSegmentAtFaultAndKeepsItsOwn) {
     // Twelve bolts, 30° apart.
     const std::pair<SegmentLayoutParam, int> cases[]{
-        {Layout({{4, 10}, {4, 0}, {4, 10}}), 2},          {Layout({{4, 10}, {4, 10}, {4, 30}}), 3},
-        {Layout({{6, 5}, {0, 20}, {0, 10}, {6, 5}}), -2}, {Layout({{6, 5}, {0, 10}, {0, 15}, {6, 5}}), 4},
+        {Layout({{4, 10}, {4, 0}, {4, 10}}), 2},
+        {Layout({{4, 10}, {4, 10}, {4, 30}}), 3},
+        {Layout({{6, 5}, {0, 20}, {0, 10}, {6, 5}}), -2},
+        {Layout({{6, 5}, {0, 10}, {0, 15}, {6, 5}}), 4},
         {Layout({{6, 15}, {6, 5}, {0, 20}}), 1},
+        {Layout({{0, 200}, {0, 200}, {0, 10}}), 2},  // no bolts, and more than a full turn
     };
     CKWSTGeneralSect section{SegmentLayoutParam{}};
     const auto before = section.Clone();
