@@ -54,7 +54,7 @@ QWidget* CPropertySheet::CreateTabs() {
         auto* tab = new QWidget;
         auto* column = new QVBoxLayout(tab);
         column->addWidget(page->CreateControls());
-        column->addStretch();  // a short page stays at the top of a sheet that another page makes tall
+        column->addStretch(1);  // a short page stays at the top of a sheet that another page makes tall
         m_tabs->addTab(tab, ToQt(page->m_title));
     }
     QObject::connect(m_tabs, &QTabWidget::currentChanged, [this](int index) {

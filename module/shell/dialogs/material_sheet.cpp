@@ -41,8 +41,8 @@ void CMatSegmentPP2::ShowSectionProperties() {
 Fields CMatJointPP::DeclareFields() {
     const std::vector<RadioChoice> laws{{IDC_LINEAR, "线性"}, {IDC_BILINEAR, "双线性"}, {IDC_NONLINEAR, "非线性"}};
     const Fields axial{
-        Number(IDC_KN0_PLUS, "k<sub>n0</sub><sup>+</sup>:", "", m_params.Kn0Plus),
-        Number(IDC_KN0_MINUS, "k<sub>n0</sub><sup>-</sup>:", "", m_params.Kn0Minus),
+        Number(IDC_KN0_PLUS, "k<sub>n0</sub>+:", "", m_params.Kn0Plus),
+        Number(IDC_KN0_MINUS, "k<sub>n0</sub>-:", "", m_params.Kn0Minus),
         Number(IDC_UM, "U<sub>m</sub>:", "m", m_params.Um),
     };
     const Fields shear{
@@ -51,12 +51,12 @@ Fields CMatJointPP::DeclareFields() {
         Number(IDC_VM, "V<sub>m</sub>:", "m", m_params.Vm),
     };
     const Fields rotation{
-        Number(IDC_KST1_PLUS, "k<sub>θ1</sub><sup>+</sup>:", "", m_params.Kst1Plus),
-        Number(IDC_KST1_MINUS, "k<sub>θ1</sub><sup>-</sup>:", "", m_params.Kst1Minus),
-        Number(IDC_KST2_PLUS, "k<sub>θ2</sub><sup>+</sup>:", "", m_params.Kst2Plus),
-        Number(IDC_KST2_MINUS, "k<sub>θ2</sub><sup>-</sup>:", "", m_params.Kst2Minus),
-        Number(IDC_SITA_PLUS, "S<sub>θ</sub><sup>+</sup>:", "rad", m_params.SitaPlus),
-        Number(IDC_SITA_MINUS, "S<sub>θ</sub><sup>-</sup>:", "rad", m_params.SitaMinus),
+        Number(IDC_KST1_PLUS, "k<sub>θ1</sub>+:", "", m_params.Kst1Plus),
+        Number(IDC_KST1_MINUS, "k<sub>θ1</sub>-:", "", m_params.Kst1Minus),
+        Number(IDC_KST2_PLUS, "k<sub>θ2</sub>+:", "", m_params.Kst2Plus),
+        Number(IDC_KST2_MINUS, "k<sub>θ2</sub>-:", "", m_params.Kst2Minus),
+        Number(IDC_SITA_PLUS, "S<sub>θ</sub>+:", "rad", m_params.SitaPlus),
+        Number(IDC_SITA_MINUS, "S<sub>θ</sub>-:", "rad", m_params.SitaMinus),
     };
     return {
         Group("接头模式", {Radios(m_params.ILIN, laws).CountedFrom(1).Columns(3).OnChange([this] { OnLawChanged(); })}),

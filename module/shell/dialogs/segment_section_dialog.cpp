@@ -46,13 +46,8 @@ Fields CDlgSegmentSection::DeclareFields() {
         }),
         Number(IDC_OUTER_DIAMETER, "外直径D<sub>1</sub>:", "mm", m_outerRadius).Scale(kRadiusToDiameterInMm),
         Number(IDC_INNER_DIAMETER, "内直径D<sub>2</sub>:", "mm", m_innerRadius).Scale(kRadiusToDiameterInMm),
-    };
-    const Fields segments{
-        Grid(IDC_SEGMENTS, m_grid),
-        Row({
-            Check(IDC_AUTO_ARRANGE, "自动计算", m_autoArrange).OnChange([this] { OnAutoArrange(); }),
-            Output(IDC_STD_BOLT_ANGLE, "螺栓间夹角:", "°"),
-        }),
+        Output(IDC_STD_BOLT_ANGLE, "螺栓间夹角:", "°"),
+        Check(IDC_AUTO_ARRANGE, "自动计算", m_autoArrange).OnChange([this] { OnAutoArrange(); }),
     };
     const Fields legend{
         Sketch(IDB_SEGMENT_LAYOUT),
@@ -65,7 +60,7 @@ Fields CDlgSegmentSection::DeclareFields() {
     };
     return {
         Row({
-            Column({Column(sizes).Columns(2), Group("管片排布（从顶部开始逆时针排布）", segments)}),
+            Column({Column(sizes).Columns(2), Group("管片排布（从顶部开始逆时针排布）", {Grid(IDC_SEGMENTS, m_grid)})}),
             Column(legend),
         }),
         Button(IDC_APPLY, "应用", [this] { OnApply(); }).InButtonRow(),

@@ -93,4 +93,8 @@ public:
 
 private:
     Fields DeclareFields() override { return {Text(IDC_NAME, "工况名称:", m_name)}; }
+    void OnInitDialog() override {
+        UpdateData(false);
+        SetFocus(IDC_NAME);  // selected, so that typing replaces it
+    }
 };
