@@ -5,6 +5,8 @@
 
 #include "module/shell/document.h"
 
+inline constexpr const char* kExampleFile = PELLUN_SOURCE_DIR "/examples/ring.vqs";
+
 /// The default section, meshed.
 void BuildMeshedRing(CQZInterPellunSTDoc& doc);
 
@@ -28,6 +30,10 @@ struct ForceRange {
     double min = 0;
     double max = 0;
 };
+
+/// The forces of the example, from an independent calculation.
+inline constexpr ForceRange kExampleAxial{44.9, 111.7};
+inline constexpr ForceRange kExampleMoment{-31.4, 36.2};
 
 /// Over the starts of the segment beams of ring B. The document must have results.
 ForceRange RangeOf(const CQZInterPellunSTDoc& doc, ForceComponent component);

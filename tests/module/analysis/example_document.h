@@ -37,7 +37,3 @@ protected:
     CQZInterPellunSTDoc m_doc;
     CKWProfOrnModel& m_model = m_doc.GetModel();
 };
-
-/// The forces of the example, from an independent calculation.
-inline constexpr ForceRange kExampleAxial{44.9, 111.7};
-inline constexpr ForceRange kExampleMoment{-31.4, 36.2};

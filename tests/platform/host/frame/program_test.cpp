@@ -1,9 +1,9 @@
-#include <QProcess>
 #include <gmock/gmock.h>
 
 #include "platform/foundation/file.h"
 #include "platform/host/frame/commands.h"
 #include "tests/platform/host/frame/sample_module.h"
+#include "tests/support/program_run.h"
 #include "tests/support/sandbox.h"
 
 namespace {
@@ -15,21 +15,10 @@ class Program : public testing::Test {
 protected:
     /// Runs the program in the test's folder and gives its exit status, or -1 when it crashed or hung.
     int Run(QStringList arguments, std::initializer_list<int> commands) {
-        for (const int id : commands) arguments << "--command" << QString::number(id);
-        QProcess process;
-        process.setWorkingDirectory(m_folder.Path().c_str());
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.setProcessEnvironment(m_environment);
-        process.start(PELLUN_BINARY_DIR "/bin/sample_program", arguments);
-        const bool ended = process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit;
-        m_output = process.readAll().toStdString();
-        return ended ? process.exitCode() : -1;
-    }
-
-    static std::vector<std::string> Names(const std::filesystem::path& folder) {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-        return names;
+        ProgramRun run({"sample_program", m_folder.Path(), arguments, commands, m_environment});
+        const int status = run.Wait();
+        m_output = run.Output();
+        return status;
     }
 
     TempDirectory m_folder;
@@ -42,8 +31,8 @@ TEST_F(Program, WorksBesideTheFileWaitsForTheBackgroundAndLeavesNoLitter) {
     m_environment.insert("TMPDIR", temporary.Path().c_str());
     ASSERT_EQ(Run({}, {ID_SAMPLE_RING, ID_SAMPLE_SCRATCH, ID_FILE_CLOSE}), 0) << m_output;
     EXPECT_THAT(m_output, HasSubstr(temporary / "pellun-"));
-    EXPECT_TRUE(Names(temporary.Path()).empty());
-    ASSERT_THAT(Names(m_folder.Path()), UnorderedElementsAre("示例1.smp"));
+    EXPECT_TRUE(NamesIn(temporary.Path()).empty());
+    ASSERT_THAT(NamesIn(m_folder.Path()), UnorderedElementsAre("示例1.smp"));
 
     std::filesystem::create_directory(m_folder / "a.b c");
     std::filesystem::rename(m_folder / "示例1.smp", m_folder / "a.b c/ring.smp");
@@ -51,7 +40,7 @@ TEST_F(Program, WorksBesideTheFileWaitsForTheBackgroundAndLeavesNoLitter) {
     EXPECT_EQ(Run({"a.b c/ring.smp"}, {ID_SAMPLE_RING, ID_FILE_EXPORT_BMP, ID_FILE_PRINT, ID_SAMPLE_WORK}), 0)
         << m_output;
     EXPECT_THAT(m_output, HasSubstr("已打开"));
-    EXPECT_THAT(Names(m_folder / "a.b c"), UnorderedElementsAre("ring.smp", "ring.bmp", "ring.pdf", "ring.smp.txt"));
+    EXPECT_THAT(NamesIn(m_folder / "a.b c"), UnorderedElementsAre("ring.smp", "ring.bmp", "ring.pdf", "ring.smp.txt"));
     EXPECT_EQ(ReadFile(m_folder / "a.b c/ring.smp"), saved) << "the end of the run saves nothing";
 }
 

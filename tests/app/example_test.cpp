@@ -1,0 +1,111 @@
+// The example in the real program, as a user's machine may have it.
+
+#include <list>
+
+#include <gmock/gmock.h>
+
+#include "module/resources/commands.h"
+#include "platform/foundation/file.h"
+#include "platform/host/frame/commands.h"
+#include "tests/support/example_ring.h"
+#include "tests/support/program_run.h"
+#include "tests/support/report_capture.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+
+const std::vector<int> kMainJob{ID_ANALYSE, ID_GENERATE_REPORT, ID_FILE_SAVE};
+
+void ExpectSolvedExample(const fs::path& file) {
+    CQZInterPellunSTDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    EXPECT_EQ(doc.CollectNodes().size(), 112);
+    EXPECT_TRUE(Agrees(RangeOf(doc, ForceComponent::kAxial), kExampleAxial));
+    EXPECT_TRUE(Agrees(RangeOf(doc, ForceComponent::kMoment), kExampleMoment));
+    const fs::path report = file.parent_path() / (file.stem() += "_计算书.doc");
+    EXPECT_THAT(PlainLines(word::Open(report).body), Contains(HasSubstr("其值为：36.")));
+}
+
+class Example : public testing::Test {
+protected:
+    fs::path CopyAs(const fs::path& name) {
+        fs::create_directories((m_folder / name).parent_path());
+        WriteFileAtomically(m_folder / name, ReadFile(kExampleFile));
+        return m_folder / name;
+    }
+
+    ProgramRun::Options On(const fs::path& file, std::vector<int> commands) const {
+        return {.folder = m_folder.Path(), .arguments = {file.c_str()}, .commands = std::move(commands)};
+    }
+
+    TempDirectory m_folder;
+};
+
+TEST_F(Example, IsANewDocumentWithEachDialogConfirmedAsItOpens) {
+    ProgramRun run({.folder = m_folder.Path(),
+                    .commands = {ID_SET_SECTION, ID_GENERATE_MESH, ID_GROUND_SPRING, ID_ROCK_PRESSURE_COEF,
+                                 ID_IN_WATER_PRESSURE, ID_EX_WATER_PRESSURE, ID_FILE_SAVE}});
+    ASSERT_EQ(run.Wait(), 0) << run.Output();
+    const fs::path made = m_folder / NamesIn(m_folder.Path()).at(0);
+
+    // The last bit of a sine may differ between machines, so the two are compared as the solver gets them.
+    for (const fs::path& file : {made, CopyAs("ring.vqs")}) {
+        CQZInterPellunSTDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(file));
+        EXPECT_FALSE(doc.GetResults());
+        EXPECT_TRUE(BytesOf(doc) == ReadFile(file));
+        doc.OnCommand(ID_ANALYSE);
+    }
+    EXPECT_EQ(ReadFile(m_folder / "ring.DAT"), ReadFile(fs::path(made).replace_extension(".DAT")));
+}
+
+TEST_F(Example, TwoInstancesSolveItAtOnceInAFolderWithDotsBlanksAndChinese) {
+    const std::array files{CopyAs("引水 隧洞.2026/ring.v1.vqs"), CopyAs("引水 隧洞.2026/ring.v2.vqs")};
+    std::list<ProgramRun> runs;
+    for (const fs::path& file : files) runs.emplace_back(On(file.lexically_relative(m_folder.Path()), kMainJob));
+    for (ProgramRun& run : runs) ASSERT_EQ(run.Wait(), 0) << run.Output();
+
+    for (const fs::path& file : files) ExpectSolvedExample(file);
+    EXPECT_THAT(NamesIn(m_folder.Path()), testing::ElementsAre("引水 隧洞.2026"));
+    EXPECT_THAT(NamesIn(files[0].parent_path()),
+                testing::Each(testing::MatchesRegex(R"(ring\.v[12](\.vqs|\.DAT.*|_.*doc))")));
+}
+
+TEST_F(Example, ADecimalCommaChangesNoNumber) {
+    const TempDirectory locales;
+    ASSERT_EQ(QProcess::execute("localedef", {"-i", "de_DE", "-f", "UTF-8", (locales / "de_DE.UTF-8").c_str()}), 0);
+    const fs::path file = CopyAs("隧洞/ring.vqs");
+    // Confirming a dialog reads back the numbers that it shows.
+    ProgramRun::Options options = On(file, {ID_EDIT_MATERIALS, ID_EX_WATER_PRESSURE, ID_ROCK_PRESSURE_COEF});
+    options.commands.insert(options.commands.end(), kMainJob.begin(), kMainJob.end());
+    options.environment.insert("LOCPATH", locales.Path().c_str());
+    options.environment.insert("LC_ALL", "de_DE.UTF-8");
+
+    ProgramRun run(options);
+    ASSERT_EQ(run.Wait(), 0) << run.Output();
+    ExpectSolvedExample(file);
+}
+
+TEST_F(Example, AFolderThatCannotBeWrittenGivesAnErrorAndKeepsItsFiles) {
+    const fs::path file = CopyAs("ring.vqs");
+    fs::permissions(m_folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    const std::pair<int, const char*> cases[] = {{ID_ANALYSE, "计算出错"},
+                                                 {ID_GENERATE_REPORT, "未能生成计算书"},
+                                                 {ID_FILE_SAVE, "未能保存"},
+                                                 {ID_FILE_EXPORT_DXF, "错误"}};
+    for (const auto& [command, message] : cases) {
+        ProgramRun run(On(file, {command}));
+        EXPECT_EQ(run.Wait(), 1);
+        EXPECT_THAT(run.Output(), HasSubstr(message));
+    }
+    fs::permissions(m_folder.Path(), fs::perms::owner_write, fs::perm_options::add);
+
+    EXPECT_THAT(NamesIn(m_folder.Path()), testing::ElementsAre("ring.vqs"));
+    EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
+}
+
+}  // namespace
