@@ -31,6 +31,8 @@ public:
     virtual CString GetCodeName() const = 0;
     /// False when one safety factor stands for all, so that every partial factor of the loads is 1.
     virtual bool UsesPartialFactors() const = 0;
+    /// Shows the code's parameters in a modal sheet, and takes them on OK (pages/code_sheets.cpp).
+    virtual void EditParameters() = 0;
 
     /// Whether the section is higher than its two covers.
     bool FitsCovers(SectionSize size) const;

@@ -19,6 +19,7 @@ public:
 
     CString GetCodeName() const override { return CString(kCodeDL2004); }
     bool UsesPartialFactors() const override { return true; }
+    void EditParameters() override;
     double GetPlasticCoefficient(double h) const override { return PlasticCoefficient(m_gammaM, h); }
     double GetSectionPlasticCoefficient(SectionSize size) const override;
 

@@ -34,6 +34,7 @@ public:
 
     CString GetCodeName() const override { return CString(kCodeSL2002); }
     bool UsesPartialFactors() const override { return false; }
+    void EditParameters() override;
     double GetPlasticCoefficient(double h) const override;
     double GetSectionPlasticCoefficient(SectionSize size) const override { return GetPlasticCoefficient(size.h); }
 

@@ -5,12 +5,16 @@
 struct SectionForces {
     double M = 0;  ///< kN·m, of either sign
     double N = 0;  ///< kN, positive in compression
+
+    friend bool operator==(const SectionForces&, const SectionForces&) = default;
 };
 
 /// In m.
 struct SectionSize {
     double b = 1.0;
     double h = 0.3;
+
+    friend bool operator==(const SectionSize&, const SectionSize&) = default;
 };
 
 /// From each face to the centre of its steel, in m.

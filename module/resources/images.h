@@ -8,6 +8,8 @@ enum : int {
     IDI_WIZARD_STEP = 6803,
     IDB_SEGMENT_LAYOUT = 6811,
     IDI_DOCUMENT = 6860,  ///< the host has it
+    IDB_JACK = 6975,
+    IDB_REINFORCED_SECTION = 6993,
 };
 
 enum : int {

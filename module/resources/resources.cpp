@@ -68,6 +68,8 @@ const ModuleResources kResources{
         {IDI_CURRENT_WORK_CONDITION, Icon("current_work_condition")},
         {IDI_MODEL, Icon("model")},
         {IDI_WIZARD_STEP, Icon("wizard_step")},
+        {IDB_JACK, Sketch("jack")},
+        {IDB_REINFORCED_SECTION, Sketch("reinforced_section")},
         {IDB_SEGMENT_LAYOUT, Sketch("segment_layout")},
         {IDB_ROCK_DIRECT, Sketch("rock_direct")},
         {IDB_ROCK_COVER, Sketch("rock_cover")},

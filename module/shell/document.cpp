@@ -48,6 +48,7 @@ CQZInterPellunSTDoc::CQZInterPellunSTDoc() {
     MapDisplayCommands();
     MapModellingCommands();
     MapAnalysisCommands();
+    MapCheckCommands();
     MapLoadCommands();
     MapCommand(ID_GENERATE_REPORT, &CQZInterPellunSTDoc::OnGenerateReport);
 }

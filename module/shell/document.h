@@ -114,6 +114,13 @@ private:
     void OnTemperatureLoad();
     void OnGroundSpring();
 
+    // document_checks.cpp
+    void MapCheckCommands();
+    void OnCodeSelect();
+    void OnReinforcement();
+    void OnJackCheck();
+    void OnConsandRest();
+
     // document_report.cpp
     void OnGenerateReport();
 

@@ -34,6 +34,7 @@ void CQZInterPellunSTDoc::OnEditMaterials() {
     if (sheet.DoModal() != IDOK) return;
     m_pModel->m_segmentJoint = sheet.GetParams();
     SetModifiedFlag();
+    UpdateDisplay();  // An open reinforcement dialog follows the size of the section.
 }
 
 void CQZInterPellunSTDoc::OnSetSection() {

@@ -373,6 +373,7 @@ Control::Control(const Field& declaration, int controlId, QWidget* widget)
 void Control::AddLabelAndUnit() {
     label = MakeLabel(field.label);
     unit = MakeLabel(field.unit);
+    if (field.unitId != 0) unit->setObjectName(ControlName(field.unitId));
 }
 
 void Control::NotifyChange() const {

@@ -22,6 +22,7 @@ Field&& Field::Disabled() && { return With(*this, &Field::enabled, false); }
 Field&& Field::CountedFrom(int first) && { return With(*this, &Field::firstIndex, first); }
 Field&& Field::Columns(int count) && { return With(*this, &Field::columns, count); }
 Field&& Field::Labelled(std::string caption) && { return With(*this, &Field::label, std::move(caption)); }
+Field&& Field::UnitId(int controlId) && { return With(*this, &Field::unitId, controlId); }
 Field&& Field::InButtonRow() && { return With(*this, &Field::inButtonRow, true); }
 
 Field&& Field::OnChange(std::function<void()> handler) && { return With(*this, &Field::onChange, std::move(handler)); }

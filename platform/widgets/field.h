@@ -74,6 +74,8 @@ struct Field {
     Field&& Columns(int count) &&;
     /// Gives a radio group a label in front of it.
     Field&& Labelled(std::string caption) &&;
+    /// Gives the unit a control id of its own.
+    Field&& UnitId(int controlId) &&;
     /// Puts a button beside OK and Cancel.
     Field&& InButtonRow() &&;
     /// Called when the user, not the program, types, clicks or chooses.
@@ -94,6 +96,7 @@ struct Field {
     std::optional<Bounds> range = {};
     std::optional<int> decimals = {};
     double scale = 1;
+    int unitId = 0;
     int firstIndex = 0;
     int columns = 1;
     bool inDegrees = false;

@@ -34,6 +34,13 @@ void CForm::UpdateFields(std::initializer_list<int> ids, bool save) {
     for (const int id : ids) save ? Find(id).Store() : Find(id).Show();
 }
 
+void CForm::StoreAcceptable() {
+    if (UpdateData(true)) return;
+    for (const auto& control : m_controls) {
+        if (!control->FindFault()) control->Store();
+    }
+}
+
 bool CForm::Refuse(int id, const std::string& message) {
     AfxMessageBox(message, Severity::kError);
     SetFocus(id);
@@ -55,8 +62,6 @@ void CForm::SetFocus(int id) { Find(id).SetFocus(); }
 std::string CForm::GetText(int id) const { return Find(id).GetText(); }
 
 void CForm::SetText(int id, const std::string& text) { Find(id).SetText(text); }
-
-void CForm::SetUnit(int id, const std::string& unit) { SetLabelText(*Find(id).unit, unit); }
 
 void CForm::SetItems(int id, const std::vector<std::string>& items) { Find(id).SetItems(items); }
 

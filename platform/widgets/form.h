@@ -34,6 +34,9 @@ public:
     bool UpdateData(bool save = true);
     /// Like UpdateData(true) without a word to the user: for handlers that run at each keystroke.
     bool TryUpdateData();
+    /// Like UpdateData(true), but stores the controls that are not at fault all the same: for handlers that must follow
+    /// a choice whatever is typed elsewhere.
+    void StoreAcceptable();
     /// Like UpdateData for these controls alone, whatever the others hold. One that is at fault keeps its member.
     void UpdateFields(std::initializer_list<int> ids, bool save = true);
 
@@ -50,8 +53,6 @@ public:
 
     std::string GetText(int id) const;
     void SetText(int id, const std::string& text);
-    /// Replaces the unit of a field that was declared with one.
-    void SetUnit(int id, const std::string& unit);
     /// Replaces the items of a combo or list, and selects the one that its member names.
     void SetItems(int id, const std::vector<std::string>& items);
 
