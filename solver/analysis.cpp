@@ -1,5 +1,7 @@
 #include "solver/analysis.h"
 
+#include <algorithm>
+
 #include "solver/error.h"
 #include "solver/joint_law.h"
 #include "solver/joint_pass.h"
@@ -15,6 +17,9 @@ constexpr int kMostJointPasses = 20;
 /// aim at the first, so that they leave nothing visible, and must reach the second.
 constexpr double kJointTarget = 1e-7;
 constexpr double kJointTolerance = 0.01;
+
+/// The largest fraction of the loads' work that may go into springs as weak as the token ones.
+constexpr double kMostTokenWork = 1e-3;
 
 class Analysis {
 public:
@@ -49,6 +54,7 @@ public:
             }
             if (m_model.control.iterateJoints != 0) BalanceJoints(step.number, increment.stiffness);
             CheckFinite();
+            CheckNoMechanism(step);
             afterStep(step.number, m_results);
         }
         return std::move(m_results);
@@ -158,6 +164,19 @@ private:
                 Fail("节点 ", n + 1, " 的位移或地层反力不是有限值");
             }
         }
+    }
+
+    /// Hinges, or bolts without stiffness, can leave a part free in a structure that is held as a whole.
+    /// The token springs may then keep the pivots positive, and stop the part a long way off.
+    void CheckNoMechanism(const LoadStep& step) const {
+        const NodeField& u = m_results.displacements;
+        const double size = Length(BoundingBox(m_model.mesh).size), largest = LargestTranslation(u);
+        if (largest <= size) return;
+        double work = 0;
+        for (std::size_t n = 0; n < u.size(); ++n) work += step.number * Dot(step.loads[n], u[n]);
+        if (kTokenSpring * size * Square(largest) <= kMostTokenWork * std::abs(work)) return;
+        const auto farthest = std::ranges::max_element(u, {}, [](const Vec3& moved) { return Length(moved.Planar()); });
+        throw SingularError(static_cast<int>(farthest - u.begin()));
     }
 
     Structure& m_structure;

@@ -1,6 +1,7 @@
 // The border of the library: no exception passes it, and no failed run leaves a mesh to be read.
 #include "solver/beam.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -27,8 +28,11 @@ void Guarded(auto job) noexcept {
     beam::countsBlock.NNOD = beam::countsBlock.NNEL = 0;
 }
 
+/// A zero within the length ends the name: a suffix after it would be lost, and every output file
+/// would overwrite the data file.
 std::string FileName(const char* characters, int length) {
-    return characters && length > 0 ? std::string(characters, length) : std::string();
+    if (!characters || length <= 0) return {};
+    return {characters, std::find(characters, characters + length, '\0')};
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "solver/error.h"
-
 namespace beam {
 namespace {
 
@@ -30,7 +28,7 @@ RigidBodies::RigidBodies(const Mesh& mesh)
     for (int& body : m_bodyOf) body = rootOf(body);
 }
 
-void RigidBodies::RequireHeld(std::span<const NodeSpring> springs) const {
+std::optional<int> RigidBodies::FreeNode(std::span<const NodeSpring> springs) const {
     std::vector<Mat3> restraints(m_bodyOf.size());
     const auto hold = [&](int node, const Vec3& direction) {
         restraints[m_bodyOf[node]] += Outer(Motion(node, direction));
@@ -48,8 +46,9 @@ void RigidBodies::RequireHeld(std::span<const NodeSpring> springs) const {
         }
     }
     for (int n = 0; n < std::ssize(m_bodyOf); ++n) {
-        if (m_bodyOf[n] == n && !HasFullRank(restraints[n])) throw SingularError(n);
+        if (m_bodyOf[n] == n && !HasFullRank(restraints[n])) return n;
     }
+    return std::nullopt;
 }
 
 /// How far a node moves in `direction` when its part shifts in x, shifts in y, and turns. The turn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,8 +17,8 @@ class RigidBodies {
 public:
     explicit RigidBodies(const Mesh& mesh);
 
-    /// Throws a `SingularError` when the supports and the springs leave a part free to move.
-    void RequireHeld(std::span<const NodeSpring> springs) const;
+    /// A node of a part that the supports and the springs leave free to move, if there is one.
+    std::optional<int> FreeNode(std::span<const NodeSpring> springs) const;
 
 private:
     Vec3 Motion(int node, const Vec3& direction) const;

@@ -76,7 +76,7 @@ std::vector<std::optional<int>> NearestBeams(const Mesh& middle, const Mesh& sid
 
 /// Gives each side beam one record: the sum of those on its nearest middle beam. `turned` gives the
 /// values that mean the same when a record is read in the other direction.
-std::vector<EdgeRecord> SideRecords(const std::vector<EdgeRecord>& records, const Mesh& side,
+std::vector<EdgeRecord> SideRecords(const std::vector<EdgeRecord>& records, const Mesh& middle, const Mesh& side,
                                     const std::vector<std::optional<int>>& nearest, auto turned) {
     std::vector<std::optional<std::array<Vec3, 2>>> sums(nearest.size());
     for (const EdgeRecord& record : records) {
@@ -88,7 +88,11 @@ std::vector<EdgeRecord> SideRecords(const std::vector<EdgeRecord>& records, cons
     }
     std::vector<EdgeRecord> copies;
     for (int e = 0; e < std::ssize(nearest); ++e) {
-        if (nearest[e] && sums[*nearest[e]]) copies.push_back({side.elements[e].nodes, *sums[*nearest[e]], e});
+        if (!nearest[e] || !sums[*nearest[e]]) continue;
+        EdgeRecord& copy = copies.emplace_back(EdgeRecord{side.elements[e].nodes, *sums[*nearest[e]], e});
+        // A middle column on the mirror's axis runs against its original.
+        copy.reversed = Dot(side.Chord(side.elements[e]), middle.Chord(middle.elements[*nearest[e]])) < 0;
+        if (copy.reversed) std::swap(copy.nodes[0], copy.nodes[1]);
     }
     return copies;
 }
@@ -111,9 +115,10 @@ Ring SideRing(const Ring& middle, Mirror mirror, double startDegrees, ElementGro
     Ring side;
     side.mesh = SideMesh(middle.mesh, mirror, startDegrees * kRadiansPerDegree, group);
     const auto nearest = NearestBeams(middle.mesh, side.mesh);
-    side.distributedForces = SideRecords(middle.distributedForces, side.mesh, nearest,
+    side.distributedForces = SideRecords(middle.distributedForces, middle.mesh, side.mesh, nearest,
                                          [](const Vec3& force) { return Vec3(-force[0], -force[1], force[2]); });
-    side.springs = SideRecords(middle.springs, side.mesh, nearest, [](const Vec3& stiffness) { return stiffness; });
+    side.springs =
+        SideRecords(middle.springs, middle.mesh, side.mesh, nearest, [](const Vec3& stiffness) { return stiffness; });
     CopyNodeSprings(middle, side);
     return side;
 }

@@ -1,9 +1,15 @@
 #include "solver/structure.h"
 
+#include <algorithm>
+
 #include "solver/error.h"
 
 namespace beam {
 namespace {
+
+/// The tangential stiffness that stands in for none, as a fraction of the normal one, and the largest
+/// fraction of the ground's reaction that it may carry.
+constexpr double kTraceOfFriction = 1e-4, kMostFriction = 1e-3;
 
 Member MakeMember(const Model& model, const GroundSprings& springs, int e) {
     const Element& element = model.mesh.elements[e];
@@ -49,12 +55,11 @@ std::vector<double> Structure::LoadVector(const NodeField& loads) const {
 
 NodeField Structure::Solve(const Stiffness& stiffness, const NodeField& loads, double prescribedFraction) {
     const std::vector<NodeSpring> springs = m_springs.All(stiffness.contact);
-    m_bodies.RequireHeld(springs);
-    BuildMatrices(stiffness, springs);
-    if (const auto equation = m_skyline.Factor(m_matrices, m_imposedEquations)) {
-        throw SingularError(m_nodeOfEquation[*equation]);
-    }
-    return SolveAgain(loads, prescribedFraction);
+    const std::optional<int> freeNode = m_bodies.FreeNode(springs);
+    Factor(stiffness, freeNode ? WithTraceOfFriction(springs) : springs);
+    NodeField displacements = SolveAgain(loads, prescribedFraction);
+    if (freeNode && Slides(springs, displacements)) throw SingularError(*freeNode);
+    return displacements;
 }
 
 NodeField Structure::SolveAgain(const NodeField& loads, double prescribedFraction) {
@@ -97,7 +102,29 @@ Connectivity Structure::NumberEquations() {
     return connectivity;
 }
 
-void Structure::BuildMatrices(const Stiffness& stiffness, const std::vector<NodeSpring>& springs) {
+/// In ground without tangential springs a ring is free to turn and a straight beam to slide. That
+/// changes no force as long as the loads do not drive it, so a trace of friction may settle it.
+std::vector<NodeSpring> Structure::WithTraceOfFriction(std::vector<NodeSpring> springs) const {
+    for (NodeSpring& spring : springs) {
+        spring.stiffness[1] = std::max(spring.stiffness[1], kTraceOfFriction * spring.stiffness[0]);
+    }
+    if (const std::optional<int> node = m_bodies.FreeNode(springs)) throw SingularError(*node);
+    return springs;
+}
+
+/// Whether the trace of friction carries load, which the ground as it was given cannot.
+bool Structure::Slides(const std::vector<NodeSpring>& springs, const NodeField& displacements) const {
+    double normal = 0, friction = 0;
+    for (const NodeSpring& spring : springs) {
+        const int node = m_model.mesh.elements[spring.element].nodes[spring.end];
+        const Vec3 moved = ToLocalAxes(spring.axis) * displacements[node];
+        normal += spring.length * spring.stiffness[0] * std::abs(moved[0]);
+        friction += spring.length * kTraceOfFriction * spring.stiffness[0] * std::abs(moved[1]);
+    }
+    return friction > kMostFriction * normal;
+}
+
+void Structure::Factor(const Stiffness& stiffness, const std::vector<NodeSpring>& springs) {
     const std::vector<Element>& elements = m_model.mesh.elements;
     m_matrices.assign(elements.size(), {});
     for (std::size_t e = 0; e < elements.size(); ++e) {
@@ -111,6 +138,9 @@ void Structure::BuildMatrices(const Stiffness& stiffness, const std::vector<Node
     for (const NodeSpring& spring : springs) {
         const double weight = m_model.Weight(elements[spring.element]);
         AddBlock(m_matrices[spring.element], spring.end, spring.end, weight * spring.GlobalStiffness());
+    }
+    if (const auto equation = m_skyline.Factor(m_matrices, m_imposedEquations)) {
+        throw SingularError(m_nodeOfEquation[*equation]);
     }
 }
 

@@ -53,7 +53,9 @@ public:
 
 private:
     Connectivity NumberEquations();
-    void BuildMatrices(const Stiffness& stiffness, const std::vector<NodeSpring>& springs);
+    std::vector<NodeSpring> WithTraceOfFriction(std::vector<NodeSpring> springs) const;
+    bool Slides(const std::vector<NodeSpring>& springs, const NodeField& displacements) const;
+    void Factor(const Stiffness& stiffness, const std::vector<NodeSpring>& springs);
 
     const Model& m_model;
     GroundSprings m_springs;

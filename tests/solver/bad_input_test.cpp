@@ -78,6 +78,22 @@ TEST(BadInput, EndsWithAReasonAndTheNextRunWorks) {
         {Deck{.model = 1}.Text(), "刚度矩阵奇异"},
         {Deck{.model = 1, .materials = {{1, 1, 1}}, .supports = {{1, 0, {0, 0, 1}}}}.Text(), "刚度矩阵奇异"},
         {Deck{.groundSprings = {}}.Text(), "刚度矩阵奇异"},
+        // Four hinges, and side rings on bolts without stiffness.
+        {Deck{.model = 5,
+              .joints = {{1e5, 1e5, 0, 0}, {1e4, 0, 0, 0}},
+              .geometry = QuarteredRing(8, true),
+              .supports = {{2, 0, {0, 0, 0}}},
+              .groundSprings = {}}
+             .Text(),
+         "刚度矩阵奇异"},
+        {Deck{.model = 1,
+              .arrangement = 2,
+              .boltAlong = 0,
+              .boltAcross = 0,
+              .geometry = Arc(ArcRecord(' ', 2, 4, 1800000, 45e4, 45e4) + ArcRecord('E', 2, 4, 1800000, 45e4, 45e4)),
+              .supports = {{1, 0, {0, 0, 0}}}}
+             .Text(),
+         "刚度矩阵奇异"},
         {Deck{.forces = {{1, 9, {1e308, 1e308, 0}}}}.Text(), "不是有限值"},
     };
     for (const auto& [text, expected] : cases) {
@@ -101,6 +117,15 @@ TEST(BadInput, FilesThatCannotBeReadOrWritten) {
         fs::remove(name);
     }
     EXPECT_EQ(Solve(Deck{}), "");
+}
+
+TEST(BadInput, ALengthThatCountsTheTerminatingZeroSparesTheDataFile) {
+    WriteText(kDataFile, Deck{}.Text());
+    const auto before = LinesOf(kDataFile);
+    const int plain = 0, pattern = 3;
+    SEGMENT(kDataFile, sizeof kDataFile, kMeasurementFile, sizeof kMeasurementFile, &plain, &pattern);
+    EXPECT_STREQ(BeamLastError(), "");
+    EXPECT_EQ(LinesOf(kDataFile), before);
 }
 
 TEST(BadInput, PreparedListings) {

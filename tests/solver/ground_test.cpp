@@ -48,6 +48,20 @@ TEST(Ground, ARingThatTouchesNowhereIsRefused) {
     EXPECT_EQ(NodeCount(), 0);
 }
 
+TEST(Ground, WithoutFrictionARingIsRefusedOnlyIfTheLoadsTurnIt) {
+    // A support against the turn alone carries nothing under these symmetric loads.
+    Deck deck{.geometry = QuarteredRing(8), .supports = {{1, 0, {0, 1, 1}}}, .groundSprings = {15000, 0, 0, 0}};
+    ASSERT_EQ(Solve(deck), "");
+    const auto moments = RingForces(kMi);
+    deck.supports.clear();
+    ASSERT_EQ(Solve(deck), "");
+    EXPECT_THAT(RingForces(kMi), AllNear(moments, 0.01));
+    EXPECT_NEAR(Displacement(1, kUx), 0, 1e-8);
+
+    deck.forces = {{1, 0, {1, 0, 0}}};
+    EXPECT_THAT(Solve(deck), HasSubstr("刚度矩阵奇异"));
+}
+
 TEST(Ground, SpringsAllRoundPullWithTheirOwnCoefficient) {
     ASSERT_EQ(Solve({.partialSprings = 0}), "");
     // The crown sinks; its normal leans by a quarter of 5° − 3⅓°.

@@ -53,6 +53,17 @@ TEST(SideRings, ArePlacedByTurningOrMirroring) {
     }
 }
 
+TEST(SideRings, AMirroredColumnIsPushedTheSameWay) {
+    // The ring's four nodes are 1 to 4; the column runs from the crown through node 5 to the invert.
+    Deck deck{.arrangement = 2, .symmetry = 2, .distributedForces = {{1, 5, {10, 0, 0, 10, 0, 0}}}};
+    deck.geometry = CurveRecord(1, 2) + ArcRecord(' ', 0, 2, 1800000) + ArcRecord('S', 0, 2, 1800000) +
+                    CurveRecord(0, 0) + LineRecord('E', 2, {0, 2, 0, -2});
+    ASSERT_EQ(Solve(deck), "");
+    const auto pushAt = [](int node) -> double { return beam::meshBlock.RLOAD[3 * node - 3]; };
+    EXPECT_NEAR(pushAt(5 + 5), 10, 1e-9);
+    EXPECT_NEAR(pushAt(5), 5, 1e-9);
+}
+
 TEST(SideRings, SupportsStayOnTheMiddleRing) {
     ASSERT_EQ(Solve({.arrangement = 2, .stagger = 150000, .supports = {{57, 0, {0, 0, 1}}}}), "");
     EXPECT_EQ(beam::countsBlock.NEQ, 3 * 336 - 2);
