@@ -143,6 +143,7 @@ private:
         const std::optional<double> shown = ParseDouble(GetText());
         if (!shown || !IsAcceptable(*shown)) return std::nullopt;
         if (GetText() == m_shownText) return m_shownValue;
+        if (*shown == 0) return 0;  // without a sign, whatever the scale
         return field.inDegrees ? Radians(*shown) : *shown / field.scale;
     }
 

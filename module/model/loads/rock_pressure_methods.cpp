@@ -38,7 +38,13 @@ double SideFriction(double frictionAngle, double thetaCoef) {
 
 RockPressureParam ToPressureRecord(const RockIntensities& intensities) {
     const auto [q, e1, e2] = intensities;
-    return {.topLeft = -q, .topRight = -q, .leftUpper = e1, .leftLower = e2, .rightUpper = -e1, .rightLower = -e2};
+    // Subtracted from 0, since a negated 0 would be reported as "-0.000".
+    return {.topLeft = 0 - q,
+            .topRight = 0 - q,
+            .leftUpper = e1,
+            .leftLower = e2,
+            .rightUpper = 0 - e1,
+            .rightLower = 0 - e2};
 }
 
 RockIntensities FromPressureRecord(const RockPressureParam& record) {

@@ -24,7 +24,7 @@ Field ComputedLoadDialog::Intensity(int id, std::string label, double& member, s
 }
 
 Field ComputedLoadDialog::ComputeButton(int id) {
-    return Button(id, "计算", [this] { OnCompute(); });
+    return Row({Label("", IDC_NOTE), Button(id, "计算", [this] { OnCompute(); })});
 }
 
 void ComputedLoadDialog::OnInitDialog() {
@@ -33,6 +33,7 @@ void ComputedLoadDialog::OnInitDialog() {
         for (const auto& [id, value] : Evaluate()) m_results.at(id).computed = value;
     }
     if (!m_hasResults || !g_confirmedKinds.contains(typeid(*this))) OnCompute();
+    UpdateNote();
 }
 
 void ComputedLoadDialog::OnCompute() {
@@ -53,7 +54,15 @@ bool ComputedLoadDialog::ShowComputed() {
         if (!std::isfinite(value)) return Refuse(id, "按所给参数算不出有限的荷载值，请检查计算参数！");
     }
     for (auto& [id, result] : m_results) result.computed = result.shown = *result.member = values.at(id);
+    UpdateNote();
     return UpdateData(false);
+}
+
+void ComputedLoadDialog::UpdateNote() {
+    if (m_results.empty()) return;
+    const bool agrees =
+        std::ranges::all_of(m_results, [](const auto& entry) { return entry.second.computed == entry.second.shown; });
+    SetText(IDC_NOTE, agrees ? "" : "注意：以上数值并非按当前参数算得");
 }
 
 bool ComputedLoadDialog::HasStaleResult() {

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "module/shell/dialogs/load_dialog.h"
 
 /// The dialog of a load whose intensities a formula gives at the press of a button, and which the user may also type.
 ///
 /// It computes as it opens while the load has no intensities from this formula, and until the first OK of its kind in
-/// the process. On OK it asks before it hands over a result that the inputs have left behind.
+/// the process. Otherwise it shows the stored intensities, with a note when they are not what the inputs give. On OK it
+/// asks before it hands over a result that a change of the inputs has left behind.
 class ComputedLoadDialog : public LoadDialog {
+public:
+    enum : int { IDC_NOTE = 13999 };
+
 protected:
     static constexpr double kLargestIntensity = 999999;
 
@@ -25,6 +30,7 @@ protected:
     Field Result(int id, std::string label, std::string unit, double& member);
     /// The same within the usual range.
     Field Intensity(int id, std::string label, double& member, std::string unit = kPressureUnit);
+    /// With the place for the note.
     Field ComputeButton(int id);
 
     void OnInitDialog() override;
@@ -43,6 +49,7 @@ private:
     /// What the inputs give now, by control id. The results stay as they are.
     std::map<int, double> Evaluate();
     bool HasStaleResult();
+    void UpdateNote();
 
     bool m_hasResults;
     std::map<int, TrackedResult> m_results;  ///< by control id
