@@ -73,7 +73,8 @@ TEST(Rendering, AFittedDiagramShowsItsLabelsWholeAlsoFromADisplayListAtPrintSize
         setting.viewport.deviceScale = scale;
         CKWGLCanvas canvas(setting);
         const QRect ink = Ink(KWGL_RenderImage(setting, [&] { list.Draw([&] { describe(canvas); }); }));
-        ExpectSamePlace(ink, {20 * scale, 43 * scale, 360 * scale, 14 * scale}, 2 * scale);
+        // The last two pixels before the margin are the white behind the label.
+        ExpectSamePlace(ink, {20 * scale, 43 * scale, 358 * scale, 14 * scale}, 2 * scale);
         const QImage printed = Print(setting, [&](const auto& onPaper) {
             CKWPainterCanvas paper(onPaper);
             describe(paper);
