@@ -98,6 +98,8 @@ class CKWProfOrnModel : public CKWAnalysisModel {
     /// Needs that check, a section and a mesh. It adds the constraints that the calculation model needs to the
     /// document, or deletes those that it must not have, and tells the user so.
     void PrepareAnalysisInput(BeamAnalysisInput& input);
+    /// A short text that changes with anything that an analysis takes from the model. Empty when none is possible.
+    CString DigestAnalysisInput() const;
 
     // The workspace tree (model_tree.cpp).
 
@@ -139,6 +141,8 @@ private:
     /// Null unless the current work condition includes the load.
     template <class Load = CKWLoad>
     const Load* GetIncludedLoad(LoadType type) const;
+    /// All but the constraints.
+    void CollectInput(BeamAnalysisInput& input) const;
     void CollectForces(BeamLoadData& load) const;
     void PrepareConstraints(BeamAnalysisInput& input);
     void AddAutoDisplacementConstraints(BeamAnalysisInput& input);

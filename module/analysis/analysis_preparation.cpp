@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
+
+#include <QCryptographicHash>
 
 #include "module/analysis/analysis_model.h"
+#include "module/analysis/data_file.h"
 #include "module/model/lining_document.h"
 #include "module/model/loads/rock_pressure.h"
 #include "module/model/loads/seismic_load.h"
@@ -55,6 +59,26 @@ bool CKWProfOrnModel::CheckBeforeAnalysis() const {
 }
 
 void CKWProfOrnModel::PrepareAnalysisInput(BeamAnalysisInput& input) {
+    CollectInput(input);
+    PrepareConstraints(input);
+}
+
+CString CKWProfOrnModel::DigestAnalysisInput() const try {
+    if (!m_current) return {};
+    BeamAnalysisInput input;
+    CollectInput(input);
+    std::ranges::copy(m_document->GetObjects<CKWBndDsp>(), std::back_inserter(input.constraints));
+
+    std::ostringstream records;
+    WriteBeamDataFile(records, input);
+    // A load that is included but not yet defined leaves no trace in the data file.
+    for (const LoadType type : CKWLoadWorkCondition::kEntryTypes) records << m_current->IsIncluded(type);
+    return QCryptographicHash::hash(records.str(), QCryptographicHash::Sha1).toHex().toStdString();
+} catch (const AnalysisError&) {
+    return {};
+}
+
+void CKWProfOrnModel::CollectInput(BeamAnalysisInput& input) const {
     const auto* ring = dynamic_cast<const CKWSTGeneralSect*>(m_section.get());
     input.control = m_controlParams;
     input.control.DALF *= ring ? Degrees(ring->GetStdBoltAngle()) : 0;
@@ -77,7 +101,6 @@ void CKWProfOrnModel::PrepareAnalysisInput(BeamAnalysisInput& input) {
     }
 
     CollectForces(input.load);
-    PrepareConstraints(input);
 }
 
 void CKWProfOrnModel::CollectForces(BeamLoadData& load) const {

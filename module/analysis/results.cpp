@@ -83,4 +83,5 @@ void CBeamFEMPost::SerializeMesh(CArchive& ar) {
     ar.Require(m_displacements.size() == m_nodes.size() && m_reactions.size() == m_nodes.size() &&
                    m_endForces.size() == m_elements.size(),
                "计算结果与其网格不符");
+    ar.Exchange(m_inputDigest);
 }

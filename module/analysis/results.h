@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/foundation/object.h"
+#include "platform/foundation/text.h"
 #include "platform/host/drawing/geometry.h"
 
 struct NodeDisplacement {
@@ -48,6 +49,10 @@ class CBeamFEMPost : public CObject {
     /// Copies what the analysis that has just finished left in the solver's blocks.
     void ReadSolverResults();
 
+    /// The model's `DigestAnalysisInput` at the time of the analysis.
+    const CString& GetInputDigest() const { return m_inputDigest; }
+    void SetInputDigest(CString digest) { m_inputDigest = std::move(digest); }
+
     const std::vector<NodeDisplacement>& GetDisplacements() const { return m_displacements; }
     const std::vector<ElementEndForces>& GetEndForces() const { return m_endForces; }
     const std::vector<NodeGroundReaction>& GetGroundReactions() const { return m_reactions; }
@@ -59,7 +64,7 @@ class CBeamFEMPost : public CObject {
 
     /// The three tables of results.
     void Serialize(CArchive& ar) override;
-    /// Their mesh, which a file keeps after all its other records. Results that were read without it are of no use.
+    /// Their mesh and the digest, which a file keeps after all its other records. Results are of no use without them.
     void SerializeMesh(CArchive& ar);
 
 private:
@@ -68,4 +73,5 @@ private:
     std::vector<NodeGroundReaction> m_reactions;
     std::vector<KWPoint> m_nodes;
     std::vector<ResultElement> m_elements;
+    CString m_inputDigest;
 };

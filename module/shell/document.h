@@ -42,6 +42,8 @@ class CQZInterPellunSTDoc : public AnalysisDocument, public PostDisplay {
     CKWPostModel& GetPostModel() const { return *m_pPostModel; }
     CKWConsandRest& GetConsandRest() const { return *m_pConsandRest; }
     const CBeamFEMPost* GetResults() const override { return m_pFemPost.get(); }
+    /// Whether the model has changed since the analysis, in a way that bears on its results.
+    bool HasOutdatedResults() const;
     /// Null until the document has been active.
     CVelborWorkSpaceTree* GetWorkspaceTree() const { return m_pWorkspaceTree.get(); }
 
@@ -96,6 +98,8 @@ private:
     void MapAnalysisCommands();
     void OnGenerateMesh();
     void OnAnalyse();
+    /// Asks before outdated results are used together with the present model; false when the user declines.
+    bool ConfirmResults() const;
     void OnReadResults();
     void DropResults();
 

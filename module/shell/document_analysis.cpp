@@ -68,9 +68,19 @@ void CQZInterPellunSTDoc::OnAnalyse() {
 
     m_pFemPost = std::make_unique<CBeamFEMPost>();
     m_pFemPost->ReadSolverResults();
+    m_pFemPost->SetInputDigest(m_pModel->DigestAnalysisInput());
     SetModifiedFlag();
     OnReadResults();
     AfxMessageBox("计算完成！", Severity::kInformation);
+}
+
+bool CQZInterPellunSTDoc::HasOutdatedResults() const {
+    return m_pFemPost && m_pFemPost->GetInputDigest() != m_pModel->DigestAnalysisInput();
+}
+
+bool CQZInterPellunSTDoc::ConfirmResults() const {
+    const char* question = "模型在上次分析求解之后已有修改，现有的内力结果与当前模型不符。\n是否仍然使用这些结果？";
+    return !HasOutdatedResults() || AfxMessageBox(question, Severity::kWarning, Buttons::kYesNo) == Answer::kYes;
 }
 
 /// Shows what the document has. The solver's blocks may belong to another document, so only `OnAnalyse` reads them.

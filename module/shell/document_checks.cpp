@@ -22,7 +22,7 @@ void CQZInterPellunSTDoc::OnCodeSelect() {
 
 void CQZInterPellunSTDoc::OnReinforcement() {
     const std::vector<CKWView*> views = CKWView::GetViews(*this);
-    if (views.empty()) return;
+    if (views.empty() || !ConfirmResults()) return;
     CDialog::ShowModeless(std::make_unique<CDlgPosSectionPeijin>(*this, views.front()->GetWindow()));
 }
 

@@ -34,6 +34,7 @@ void ReportThreadProc(const CQZInterPellunSTDoc& doc, const ReportSetting& setti
 
 void CQZInterPellunSTDoc::OnGenerateReport() {
     WaitForBackgroundWork();
+    if (!ConfirmResults()) return;
     CDlgReportSetting dialog(m_pReportSetting.value_or(ReportSetting{}));
     if (dialog.DoModal() != IDOK) return;
     const ReportSetting setting = dialog.m_setting;

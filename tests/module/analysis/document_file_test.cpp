@@ -62,11 +62,27 @@ TEST_F(DocumentFile, ResultsBelongToTheirDocument) {
     EXPECT_FALSE(reopened->IsModified());
 }
 
+TEST_F(DocumentFile, KnowsWhetherItsResultsAreThoseOfItsModel) {
+    const std::function<void()> changes[] = {
+        [&] { m_model.m_segmentJoint.THICK = 1.5; },
+        [&] { m_model.m_controlParams.IMODL = CalculationModel::kStraightHomogeneous; },
+        [&] { m_model.ReplaceCurrentWorkCondition(*m_model.GetWorkCondition(1)); },
+        [&] { m_model.ReplaceCurrentWorkCondition(*m_model.GetWorkCondition(2)); },  // Its grouting is not defined.
+    };
+    for (const auto& change : changes) {
+        Solve();
+        EXPECT_FALSE(Load(BytesOf(m_doc))->HasOutdatedResults());
+        change();
+        EXPECT_TRUE(Load(BytesOf(m_doc))->HasOutdatedResults());
+    }
+}
+
 TEST_F(DocumentFile, WithoutTheMeshOfItsResultsLoadsWithoutThem) {
     Solve();
     const std::string bytes = BytesOf(m_doc);
     constexpr std::size_t kMeshBytes = 2 * (2 + 112 * 16);
-    const auto reopened = Load(bytes.substr(0, bytes.size() - kMeshBytes));
+    constexpr std::size_t kDigestBytes = 1 + 40;
+    const auto reopened = Load(bytes.substr(0, bytes.size() - kMeshBytes - kDigestBytes));
     EXPECT_FALSE(reopened->GetResults());
     EXPECT_EQ(reopened->GetPostModel().GetExtreme(Extreme::kLargestM).element, 0);
     EXPECT_THROW(Load(bytes.substr(0, bytes.size() - 1)), CArchiveException);

@@ -110,6 +110,21 @@ TEST_F(Report, ASectionThatCannotBeReinforcedGetsNoAreasAndARedN) {
     EXPECT_TRUE(RunOf(Read().body, "N").font.color == RunOf(Read().body, "运行期").font.color);
 }
 
+TEST_F(Report, ResultsOfAnEarlierModelAreNotUsedUnasked) {
+    SolveExample();
+    for (const int command : {ID_EDIT_MATERIALS, ID_WORK_CONDITIONS, ID_EX_WATER_PRESSURE}) Confirm(command);
+    EXPECT_FALSE(Document().HasOutdatedResults());
+
+    Model().ReplaceCurrentWorkCondition(*Model().GetWorkCondition(1));
+    m_messages.Decline();
+    for (const int command : {ID_GENERATE_REPORT, ID_REINFORCEMENT}) {
+        Run(command);
+        EXPECT_THAT(m_messages.TakeTexts(), ElementsAre(HasSubstr("与当前模型不符")));
+    }
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_THAT(CDialog::GetModelessDialogs(), ElementsAre());
+}
+
 TEST_F(Report, WithoutResultsSaysSo) {
     MakeExample();
     Confirm(ID_GENERATE_REPORT);
