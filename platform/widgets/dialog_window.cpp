@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 
@@ -56,6 +57,14 @@ int DialogWindow::RunModal() {
 void DialogWindow::End(int result) {
     m_ended = true;
     done(result);
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    // What is typed at once replaces the first value. Put in front of it, "10" would make 105 of a 5.
+    if (!focusWidget()) focusNextChild();
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) edit->selectAll();
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {

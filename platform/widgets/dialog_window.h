@@ -24,6 +24,7 @@ public:
     void reject() override { m_onCancel(); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

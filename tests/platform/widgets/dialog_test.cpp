@@ -1,6 +1,7 @@
 #include "platform/widgets/dialog.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <gmock/gmock.h>
 
 #include "platform/foundation/angle.h"
@@ -95,6 +96,14 @@ protected:
     MessageRecorder m_messages;
     SampleDialog m_dialog;
 };
+
+TEST_F(Dialog, WhatIsTypedAtOnceReplacesTheFirstValue) {
+    Run([this](DialogDriver& dialog) {
+        QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+        QApplication::sendEvent(m_dialog.GetWindow()->focusWidget(), &seven);
+        EXPECT_EQ(dialog.Text(IDC_LENGTH), "7");
+    });
+}
 
 TEST_F(Dialog, WhatIsNotEditedKeepsItsExactValue) {
     const int result = Run([](DialogDriver& dialog) {
