@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -40,6 +42,8 @@ KWPoint ResultDiagrams::DrawOrdinates(const ResultElement& element, KWPoint atSt
 }
 
 void ResultDiagrams::DrawLabels() {
+    // Where labels crowd, the canvas keeps the earlier one, and that should be the one that governs.
+    std::ranges::stable_sort(m_labels, std::greater{}, [](const Label& label) { return std::abs(label.value); });
     for (const auto& [tip, value] : std::exchange(m_labels, {})) {
         m_canvas.Label(tip + kLabelOffset, Format("%.*f", m_style.labelDigits, value));
     }

@@ -13,8 +13,9 @@ namespace {
 
 constexpr double kLabelPixels = 14;
 
-/// The white to the left and to the right of the letters, in pixels.
-constexpr double kMargin = 2;
+/// The white to the left and to the right of the letters, in pixels: enough that a line which ends at a number is
+/// not taken for its minus sign.
+constexpr double kMargin = 6;
 
 /// Draws rows of pixels away from the raster position: upwards for `direction` 1, downwards for -1.
 void DrawRows(const QImage& rows, GLfloat direction) {

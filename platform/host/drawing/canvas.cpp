@@ -1,8 +1,9 @@
 #include "platform/host/drawing/canvas.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "platform/foundation/angle.h"
+#include "platform/host/drawing/bitmap_text.h"
 
 namespace {
 
@@ -56,4 +57,14 @@ COLORREF CKWCanvas::OnBackground(COLORREF color) const {
     if (luma <= kMaxLuma) return color;
     const auto darkened = [luma](unsigned channel) { return static_cast<unsigned>(channel * kMaxLuma / luma); };
     return RGB(darkened(GetRValue(color)), darkened(GetGValue(color)), darkened(GetBValue(color)));
+}
+
+bool CKWCanvas::ClaimLabelRoom(KWPoint anchor, const CString& text) {
+    const KWRect extent = CKWGLBitmapTexts::Instance().GetExtent(text);
+    const double pixelSize = m_setting.viewport.pixelSize;
+    const KWRect room = KWRect::Spanning(anchor + KWPoint{extent.xmin, extent.ymin} * pixelSize,
+                                         anchor + KWPoint{extent.xmax, extent.ymax} * pixelSize);
+    if (std::ranges::any_of(m_labelRooms, [&](const KWRect& taken) { return taken.Intersects(room); })) return false;
+    m_labelRooms.push_back(room);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "platform/foundation/text.h"
 #include "platform/host/drawing/settings.h"
@@ -47,7 +48,8 @@ public:
     /// A round mark that keeps its size on the screen.
     virtual void Dot(KWPoint center) = 0;
     virtual void Text(const KWText& text) = 0;
-    /// A text that keeps its size on the screen, to the right of `anchor` and level with it.
+    /// A text that keeps its size on the screen, to the right of `anchor` and level with it. One that would
+    /// overlap an earlier one is left out at this magnification: half a number reads as another number.
     virtual void Label(KWPoint anchor, const CString& text) = 0;
     /// From the angle `start` through `sweep` radians anticlockwise.
     virtual void Arc(KWPoint center, double radius, double start, double sweep);
@@ -63,6 +65,10 @@ protected:
     /// a glaring one such as yellow is darkened.
     COLORREF OnBackground(COLORREF color) const;
 
+    /// Takes the room of a label, unless an earlier one has some of it.
+    bool ClaimLabelRoom(KWPoint anchor, const CString& text);
+
 private:
     tagKWDRAWSETTING m_setting;
+    std::vector<KWRect> m_labelRooms;
 };

@@ -126,6 +126,7 @@ void CKWGLCanvas::Text(const KWText& text) {
 }
 
 void CKWGLCanvas::Label(KWPoint anchor, const CString& text) {
+    if (!ClaimLabelRoom(anchor, text)) return;
     glRasterPos2d(anchor.x, anchor.y);
     KWGL_String(CKWGLBitmapTexts::Instance(), text, m_pen.color);
 }

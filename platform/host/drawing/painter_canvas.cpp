@@ -58,5 +58,6 @@ void CKWPainterCanvas::Text(const KWText& text) {
 }
 
 void CKWPainterCanvas::Label(KWPoint anchor, const CString& text) {
+    if (!ClaimLabelRoom(anchor, text)) return;
     CKWGLBitmapTexts::Instance().Paint(m_painter, ToDevice(anchor), text, GetSetting().viewport.deviceScale);
 }

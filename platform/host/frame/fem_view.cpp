@@ -12,6 +12,9 @@ void CQZFem2dView::PostItemChanged() { dynamic_cast<CQZFem2dDoc&>(*GetDocument()
 
 void CQZFem2dView::OnDraw(const tagKWDRAWSETTING& setting) {
     CQZMeshView::OnDraw(setting);
+    // Which labels have room depends on the magnification.
+    const double pixelSize = setting.viewport.pixelSize;
+    if (std::exchange(m_resultPixelSize, pixelSize) != pixelSize) m_resultList.Reset();
     m_resultList.Draw([&] {
         CKWGLCanvas canvas(setting);
         DrawPostResult(canvas);

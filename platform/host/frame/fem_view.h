@@ -32,5 +32,6 @@ protected:
 
 private:
     CKWDisplayList m_resultList;
+    double m_resultPixelSize = 0;  ///< the one that the list was compiled for
     KWRect m_resultBounds;
 };

@@ -73,14 +73,28 @@ TEST(Rendering, AFittedDiagramShowsItsLabelsWholeAlsoFromADisplayListAtPrintSize
         setting.viewport.deviceScale = scale;
         CKWGLCanvas canvas(setting);
         const QRect ink = Ink(KWGL_RenderImage(setting, [&] { list.Draw([&] { describe(canvas); }); }));
-        // The last two pixels before the margin are the white behind the label.
-        ExpectSamePlace(ink, {20 * scale, 43 * scale, 358 * scale, 14 * scale}, 2 * scale);
+        // The last six pixels before the margin are the white behind the label.
+        ExpectSamePlace(ink, {20 * scale, 43 * scale, 354 * scale, 14 * scale}, 2 * scale);
         const QImage printed = Print(setting, [&](const auto& onPaper) {
             CKWPainterCanvas paper(onPaper);
             describe(paper);
         });
         ExpectSamePlace(ink, Ink(printed), scale);
     }
+}
+
+TEST(Rendering, ALabelThatWouldCoverAnotherWaitsForACloserLook) {
+    const auto picture = [](double pixelSize, bool withSecond) {
+        const tagKWDRAWSETTING setting{.viewport = {{0, 0}, pixelSize, 400, 100}};
+        return KWGL_RenderImage(setting, [&] {
+            CKWGLCanvas canvas(setting);
+            canvas.SetPen({});
+            canvas.Label({0, 0}, "-36.2");
+            if (withSecond) canvas.Label({-0.1, 0}, "35.5");
+        });
+    };
+    EXPECT_EQ(picture(0.01, true), picture(0.01, false));
+    EXPECT_NE(picture(0.001, true), picture(0.001, false));
 }
 
 TEST(Rendering, ADisplayListIsCompiledOnceAndDeletedAtTheNextFrame) {
