@@ -203,7 +203,6 @@ class ComboControl : public Control {
 public:
     explicit ComboControl(const Field& declaration) : Control(declaration, declaration.id, new QComboBox) {
         AddLabelAndUnit();
-        Combo().setSizeAdjustPolicy(QComboBox::AdjustToContents);
         Combo().addItems(ToQt(field.items));
         connect(&Combo(), &QComboBox::currentIndexChanged, this, [this] { NotifyChange(); });
     }
