@@ -38,6 +38,7 @@ void GenerateRingMesh(CKWDoc& doc) {
         auto element = std::make_unique<CKWElement>();
         element->SetEleNum(index + 1);
         element->SetName(Format("线单元%d", index + 1));
+        element->SetShape(KWElementShape::kLine);
         element->SetNodes({i + 1, j + 1});
         element->SetPoints({PositionOf(mesh, i), PositionOf(mesh, j)});
         element->SetColor(kRed);

@@ -1,7 +1,6 @@
 #include "platform/host/drawing/drawing_object.h"
 
 #include "platform/foundation/string_table.h"
-#include "platform/host/drawing/bitmap_text.h"
 #include "platform/host/drawing/exchange.h"
 #include "platform/host/drawing/gl_canvas.h"
 #include "platform/host/drawing/measure.h"
@@ -73,8 +72,6 @@ KWRect CKWDrwGeneral::GetBounding(const tagKWDRAWSETTING& setting) const {
 bool CKWDrwGeneral::HasBounding(const tagKWDRAWSETTING& setting) const {
     return IsVisible() && !IsDeleted() && !GetBounding(setting).IsEmpty();
 }
-
-const CKWGLBitmapTexts& CKWDrwGeneral::GetGLBitmapTexts() { return CKWGLBitmapTexts::Instance(); }
 
 CString CKWDrwGeneral::GetTipText(const tagKWDRAWSETTING&) const {
     CString text = GetDisplayName();

@@ -9,7 +9,6 @@
 
 class CKWDrawList;
 class CKWDrwGeneral;
-class CKWGLBitmapTexts;
 class CPropertyPage;
 class CPropertySheet;
 
@@ -90,7 +89,6 @@ class CKWDrwGeneral : public CObject {
     bool GetLock() const { return m_locked; }
     void SetLock(bool locked) { m_locked = locked; }
     /// False for an aid to the eye that is no part of the structure.
-    bool GetJoinMesh() const { return m_joinMesh; }
     void SetJoinMesh(bool join) { m_joinMesh = join; }
 
     /// Whether forces, springs and constraints can be put on the object.
@@ -111,8 +109,6 @@ class CKWDrwGeneral : public CObject {
     KWRect GetBounding(const tagKWDRAWSETTING& setting) const;
     /// Whether the object shows at all: it is visible, not deleted, and has a shape.
     bool HasBounding(const tagKWDRAWSETTING& setting) const;
-
-    static const CKWGLBitmapTexts& GetGLBitmapTexts();
 
     /// The object's geometry and values in words.
     virtual std::vector<KWProperty> GetProperties() const = 0;

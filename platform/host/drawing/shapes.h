@@ -98,7 +98,6 @@ private:
 class CKWPolyLine : public CKWDrwGeneral {
     DECLARE_RUNTIME_CLASS
 
-    int GetNumPoints() const { return static_cast<int>(m_points.size()); }
     const std::vector<KWPoint>& GetPoints() const { return m_points; }
     void SetPoints(std::vector<KWPoint> points) { m_points = std::move(points); }
     bool IsClosed() const { return m_closed; }
@@ -128,7 +127,6 @@ class CKWSimpleText : public CKWDrwGeneral {
     void SetPosition(KWPoint position) { m_text.position = position; }
     double GetHeight() const { return m_text.height; }
     void SetHeight(double height) { m_text.height = height; }
-    double GetRotateAngle() const { return m_text.rotation; }
     void SetRotateAngle(double degrees) { m_text.rotation = degrees; }
 
     std::unique_ptr<CKWDrwGeneral> Copy() const override { return std::make_unique<CKWSimpleText>(*this); }

@@ -3,8 +3,6 @@
 #include "platform/host/drawing/gl_canvas.h"
 #include "platform/host/drawing/painter_canvas.h"
 
-void CKWStrokes::Clear() { m_strokes.clear(); }
-
 void CKWStrokes::AddLine(KWPoint from, KWPoint to) { m_strokes.push_back({from, to}); }
 
 void CKWStrokes::AddArc(KWPoint center, double radius, double startAngle, double endAngle) {

@@ -7,7 +7,6 @@
 /// A symbol made of lines and arcs.
 class CKWStrokes {
 public:
-    void Clear();
     void AddLine(KWPoint from, KWPoint to);
     /// Anticlockwise from `startAngle` to the greater `endAngle`, in radians; 0 to 2π is a full circle.
     void AddArc(KWPoint center, double radius, double startAngle, double endAngle);

@@ -41,8 +41,6 @@ constexpr int kCommandsWhileBusy[] = {
     ID_VIEW_ZOOM_SELECTED, ID_VIEW_REDRAW,   ID_FILE_CLOSE,        ID_WINDOW_CLOSE,       ID_APP_EXIT,
 };
 
-CKWMainFrame* mainFrame = nullptr;
-
 class MainWindow : public QMainWindow {
 public:
     MainWindow() {
@@ -127,11 +125,8 @@ struct CKWMainFrame::Parts {
 
 const CRuntimeClass CKWMainFrame::kClass = CRuntimeClass::Of<CKWMainFrame, CObject>("CKWMainFrame");
 
-CKWMainFrame* AfxGetMainWnd() { return mainFrame; }
-
 CKWMainFrame::CKWMainFrame(CCmdTarget& application)
     : m_application(application), m_parts(std::make_unique<Parts>(*this)) {
-    mainFrame = this;
     Parts& parts = *m_parts;
     parts.window.setCentralWidget(parts.documents.GetWindow());
     parts.window.resizeDocks({parts.workspaceDock}, {kWorkspaceWidth}, Qt::Horizontal);
@@ -148,10 +143,7 @@ CKWMainFrame::CKWMainFrame(CCmdTarget& application)
                      [this] { UpdateState(); });
 }
 
-CKWMainFrame::~CKWMainFrame() {
-    SetActiveView(nullptr);
-    mainFrame = nullptr;
-}
+CKWMainFrame::~CKWMainFrame() { SetActiveView(nullptr); }
 
 void CKWMainFrame::MapWindowCommands() {
     Parts& parts = *m_parts;

@@ -73,6 +73,3 @@ private:
     bool m_handlingCommand = false;
     std::deque<int> m_waitingCommands;
 };
-
-/// Null in a program that has no main window.
-CKWMainFrame* AfxGetMainWnd();

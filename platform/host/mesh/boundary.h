@@ -107,7 +107,6 @@ class CKWBndSpr : public CKWBndSpread {
     /// The spring at the edge's other end, or null.
     CKWBndSpr* GetNextSpr() const { return dynamic_cast<CKWBndSpr*>(m_next.get()); }
     void SetNextSpr(std::unique_ptr<CKWBndSpr> next) { m_next = std::move(next); }
-    KWSpringDirection GetDirectionOption() const { return m_direction; }
     void SetDirectionOption(KWSpringDirection direction) { m_direction = direction; }
 
     std::unique_ptr<CKWDrwGeneral> Copy() const override { return std::make_unique<CKWBndSpr>(*this); }

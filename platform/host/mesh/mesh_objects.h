@@ -37,7 +37,6 @@ class CKWElement : public CKWDrwGeneral {
     /// Elements are numbered from 1.
     int GetEleNum() const { return m_number; }
     void SetEleNum(int number) { m_number = number; }
-    KWElementShape GetShape() const { return m_shape; }
     void SetShape(KWElementShape shape) { m_shape = shape; }
     /// The numbers of its nodes: the corners first, then any mid-side nodes.
     const std::vector<int>& GetNodes() const { return m_nodes; }

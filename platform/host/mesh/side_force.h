@@ -16,8 +16,6 @@ class CKWDrwBndFrcFS : public CKWBndFrc {
     /// Places the arrows beside `bounds`, the bounds of the side's nodes: on the vertical line x = `lineCoordinate`,
     /// or the horizontal line y = `lineCoordinate`.
     void SetSide(KWSideOrientation orientation, const KWRect& bounds, double lineCoordinate);
-    KWSideOrientation GetOrientation() const { return m_orientation; }
-    const KWRect& GetSideBounds() const { return m_bounds; }
     double GetLineCoordinate() const { return m_lineCoordinate; }
 
     std::unique_ptr<CKWDrwGeneral> Copy() const override { return std::make_unique<CKWDrwBndFrcFS>(*this); }

@@ -33,6 +33,7 @@ TEST_F(DataFile, EveryRecordHasItsColumns) {
 
     const auto support = At<CKWBndDsp>(29);
     support->SetConstraintType(CKWBndDsp::kVertical);
+    support->SetConstraintValue({0, -0.002, 0});
     input.constraints = {support.get()};
 
     auto first = At<CKWBndFrc>(1), second = At<CKWBndFrc>(2);
@@ -62,7 +63,7 @@ TEST_F(DataFile, EveryRecordHasItsColumns) {
                                      "         1    1     2.650     0.000     0.000       0.0",
                                      "         3    5    1    0  450000.0  100000.0   50000.0    4",
                                      "E        3    5    1    0  450000.0  100000.0   50000.0    4",
-                                     "E       29    0    1    0    1   0.00000   0.00000   0.00000",
+                                     "E       29    0    1    0    1   0.00000  -0.00200   0.00000",
                                      "E       3.4450E+001   3.4450E+001   0.0000E+000   3.4450E+001",
                                      "E       1.0335E+001   1.0335E+001   1.0335E+001   1.0335E+001",
                                      "E      1.500E+004  5.000E+003  7.500E+003  2.500E+003  7.500E+000",

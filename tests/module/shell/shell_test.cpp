@@ -32,6 +32,13 @@ protected:
     }
 };
 
+TEST_F(Shell, ANewDocumentHasItsMaterialsAndNoWriterOfHostAnalysisFiles) {
+    EXPECT_EQ(Document().GetMaterialList().size(), 2);
+    EXPECT_EQ(Model().m_segmentJoint.materials.size(), 1);
+    EXPECT_FALSE(Document().GetObjNM().AssurFileBuilder("ring"));
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre("Do not define this analysis method!"));
+}
+
 TEST_F(Shell, TheTreeFollowsTheModel) {
     EXPECT_THAT(TextsUnder(nullptr), ElementsAre("特征曲线法", "有限元建模向导", "模型"));
     MakeExample();
