@@ -15,9 +15,11 @@ void WriteLargestTable(benchmark::State& state) {
         WordInterface word;
         word.CreatDoc(path, false);
         word.CreatTable(kRows, kColumns, "配筋及正常极限状态验算结果表", 0, nullptr, nullptr);
-        for (int row = 1; row <= kRows; ++row)
-            for (int column = 1; column <= kColumns; ++column)
+        for (int row = 1; row <= kRows; ++row) {
+            for (int column = 1; column <= kColumns; ++column) {
                 word.FillTable(row, column, Format("%.2f", 0.37 * row * column), nullptr);
+            }
+        }
         word.SaveDoc();
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));

@@ -58,8 +58,9 @@ int ReadInto(CKWDoc& document, const std::filesystem::path& path) {
 
     if (reader.GetLimits()) document.SetUserDefinedWindowRect(*reader.GetLimits());
     if (reader.GetLayers().size() > 1) {
-        for (const CKWLayer& layer : reader.GetLayers())
+        for (const CKWLayer& layer : reader.GetLayers()) {
             document.GetLayerManager().AddLayer(layer.name, true, layer.color);
+        }
     }
     for (auto& read : reader.TakeObjects()) {
         CKWDrwGeneral& object = document.Add(std::move(read));

@@ -132,8 +132,9 @@ Object MakeMText(Entity& entity) {
 
     // What stands before the first semicolon is a formatting code.
     CString words = entity.ChunkedText();
-    if (const auto semicolon = words.find(';'); semicolon != CString::npos && semicolon > 0)
+    if (const auto semicolon = words.find(';'); semicolon != CString::npos && semicolon > 0) {
         words.erase(0, semicolon + 1);
+    }
     return MakeSimpleText(entity, std::move(words), entity.Number(kMTextHeight, kDefaultHeight));
 }
 
@@ -212,8 +213,9 @@ void CDxfReader::ReadSection(RecordScanner& scanner, const Record& opening) {
 
 void CDxfReader::ReadHeader(const Record& header) {
     const std::string_view version = Trim(FindVariable(header, "$ACADVER").Find(kText).value_or(""));
-    if (version.size() == kFirstUtf8Version.size() && version.starts_with("AC1") && version >= kFirstUtf8Version)
+    if (version.size() == kFirstUtf8Version.size() && version.starts_with("AC1") && version >= kFirstUtf8Version) {
         m_encoding = Encoding::kUtf8;
+    }
 
     const auto low = FindPointVariable(header, "$LIMMIN");
     const auto high = FindPointVariable(header, "$LIMMAX");

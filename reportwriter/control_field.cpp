@@ -40,14 +40,15 @@ public:
         while (const auto token = Next()) {
             // The token after the kind is the name, even when it looks like a mark.
             const bool isName = m_plainTokens == 1;
-            if (token->empty() && !isName)
+            if (token->empty() && !isName) {
                 Complain(first ? kBadStart : kBadLayout);
-            else if (*token == kListMark && !isName)
+            } else if (*token == kListMark && !isName) {
                 ReadList();
-            else if (*token == kOutputMark && !isName)
+            } else if (*token == kOutputMark && !isName) {
                 return ReadOutput();
-            else if (!ReadPlain(*token))
+            } else if (!ReadPlain(*token)) {
                 return Complain(kBadNumber);
+            }
             first = false;
         }
     }
@@ -81,10 +82,11 @@ private:
         for (int i = 0; i < m_count; ++i) {
             const auto token = Next();
             if (!token) return;
-            if (list < 2)
+            if (list < 2) {
                 CopyBounded(*token, (list == 0 ? m_control.listA : m_control.listB)[i]);
-            else
+            } else {
                 Complain(kBadLayout);
+            }
         }
     }
 
@@ -125,10 +127,11 @@ std::optional<std::string> FormatControlField(const ControlInfo& control, const 
     std::string code;
     const auto add = [&](std::string_view token) { (code += token) += '|'; };
     const auto addKind = [&](int kind, int maxKind, const char* complaint) {
-        if (kind >= 0 && kind <= maxKind)
+        if (kind >= 0 && kind <= maxKind) {
             add(std::to_string(kind));
-        else
+        } else {
             Complain(complaint);
+        }
     };
     addKind(control.kind, ControlInfo::kMaxKind, kBadControl);
     add(View(control.name));

@@ -80,15 +80,17 @@ void ApplyFontStyle(word::Font& font, const FontStyle& style) {
     font.spacing = style.spacing;
     font.size = SizeInPoints(style.size);
 
-    if (const auto underline = kUnderlines.ToValue(style.underline))
+    if (const auto underline = kUnderlines.ToValue(style.underline)) {
         font.underline = *underline;
-    else
+    } else {
         AfxMessageBox("字体的下划线设置有误，请检查！！", Severity::kWarning);
+    }
 
-    if (const auto color = kColors.ToValue(style.color))
+    if (const auto color = kColors.ToValue(style.color)) {
         font.color = *color;
-    else
+    } else {
         AfxMessageBox("字体颜色设置有误,请检查!", Severity::kWarning);
+    }
 }
 
 void ReadFontStyle(const word::Font& font, FontStyle& style) {
@@ -144,9 +146,10 @@ word::TableFormat ToDocumentFormat(const TableFormat& format) {
         table.columnWidth = format.colWidth * kPointsPerCm;
     }
 
-    if (format.cellVAlign >= CellVAlign::kTop && format.cellVAlign <= CellVAlign::kBottom)
+    if (format.cellVAlign >= CellVAlign::kTop && format.cellVAlign <= CellVAlign::kBottom) {
         table.cellAlignment = static_cast<word::VerticalAlignment>(format.cellVAlign);
-    else
+    } else {
         AfxMessageBox("单元格中文字的垂直对齐方式有误!!请检查!!", Severity::kWarning);
+    }
     return table;
 }

@@ -305,8 +305,9 @@ void WordInterface::FillTable(int row, int col, std::string_view text, const Fon
     word::Font cellFont = selection.GetFont();
     ApplyFontStyle(cellFont, font ? *font : FontStyle{});
     selection.SetStoryFont(cellFont);
-    if (row == table->RowCount() && col == table->columnCount)
+    if (row == table->RowCount() && col == table->columnCount) {
         selection.MoveBehind(table, report.tableCaptionAbove ? 0 : 1);
+    }
 }
 
 void WordInterface::ExportPic(const CString& file, std::string_view caption, int field, const PicFormat* crop,
@@ -327,10 +328,11 @@ void WordInterface::ExportPic(const CString& file, std::string_view caption, int
     style.para.keepWithNext = false;
 
     const auto type = [&](bool isCaption) {
-        if (isCaption)
+        if (isCaption) {
             selection.TypeText(caption);
-        else
+        } else {
             selection.AddPicture(std::move(picture));
+        }
         selection.TypeParagraph();
     };
     const SavedFormatting saved(selection);

@@ -73,8 +73,9 @@ private:
     Mat3 BeamAfter(int e, const Increment& increment) const {
         AtEnds<Vec3> flexibility;
         for (const int end : {0, 1}) {
-            if (m_hasEndSpring[m_elements[e].nodes[end]])
+            if (m_hasEndSpring[m_elements[e].nodes[end]]) {
                 flexibility[end] = m_law.EndFlexibility(SelectingMoment(e, increment));
+            }
         }
         return m_structure.MemberOf(e).BeamStiffness(flexibility);
     }

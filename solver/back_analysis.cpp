@@ -41,8 +41,9 @@ void SetTrialValues(Search search, const std::vector<Parameter>& parameters, con
         const auto [line, column, start] = parameters[i];
         const double value = trial[i] / kSearchScale;
         if (search == Search::kLoads && line < kFirstJointLine) (*groundRows[line])[column] = value;
-        if (search == Search::kJoints && line >= kFirstJointLine)
+        if (search == Search::kJoints && line >= kFirstJointLine) {
             model.joints[column][2 + line - kFirstJointLine] = value;
+        }
     }
 }
 

@@ -13,17 +13,17 @@ namespace {
 constexpr int kStandAlone = 1;
 constexpr int kGeometryUnit = 30, kListingUnit = 31, kEchoUnit = 32;
 
-std::string lastError;
+std::string g_lastError;
 
 void Guarded(auto job) noexcept {
     try {
-        lastError.clear();
+        g_lastError.clear();
         job();
         return;
     } catch (const beam::SolverError& error) {
-        lastError = error.what();
+        g_lastError = error.what();
     } catch (const std::exception& error) {
-        lastError = std::string("求解器内部错误：") + error.what();
+        g_lastError = std::string("求解器内部错误：") + error.what();
     }
     beam::countsBlock.NNOD = beam::countsBlock.NNEL = 0;
 }
@@ -56,4 +56,4 @@ void AUTO(int* in, int* iout1, int* iout2, int* ncr, int* mode) {
     });
 }
 
-const char* BeamLastError() { return lastError.c_str(); }
+const char* BeamLastError() { return g_lastError.c_str(); }

@@ -82,8 +82,9 @@ std::optional<std::vector<Contact>> ImplicitContact::Next(const Increment& incre
     std::vector<int> nodes;
     std::vector<double> shares;
     for (int n = 0; n < std::ssize(u); ++n) {
-        if (springs.ContactLength(n) == 0 || contact[n].ground == Contact::After(springs.Outward(u, n)).ground)
+        if (springs.ContactLength(n) == 0 || contact[n].ground == Contact::After(springs.Outward(u, n)).ground) {
             continue;
+        }
         nodes.push_back(n);
         shares.push_back(contact[n].ground);
     }

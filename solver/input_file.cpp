@@ -135,8 +135,9 @@ void RecordReader::Require(bool holds, std::string_view field, std::string_view 
 }
 
 void RecordReader::RequireRange(int value, std::string_view field, long long lowest, long long highest) const {
-    if (value < lowest || value > highest)
+    if (value < lowest || value > highest) {
         RejectField(field, "为 " + ToText(value) + "，" + RangeRule(lowest, highest));
+    }
 }
 
 void RecordReader::RequirePositive(double value, std::string_view field) const {

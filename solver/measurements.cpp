@@ -119,8 +119,9 @@ MeasurementSets ReadMeasurements(RecordReader& reader, const Mesh& mesh) {
 
     MeasurementSets sets;
     for (int set = 0; set < kQuantities; ++set) {
-        for (int i = 0; i < counts[set]; ++i)
+        for (int i = 0; i < counts[set]; ++i) {
             sets[set].push_back(ReadMeasurement(reader, mesh, static_cast<Quantity>(set)));
+        }
     }
     return sets;
 }

@@ -83,8 +83,9 @@ std::vector<EdgeRecord> SideRecords(const std::vector<EdgeRecord>& records, cons
         if (!record.beam) continue;
         auto& sum = sums[*record.beam];
         if (!sum) sum = std::array<Vec3, 2>{};
-        for (const int end : {0, 1})
+        for (const int end : {0, 1}) {
             (*sum)[end] += record.reversed ? turned(record.values[1 - end]) : record.values[end];
+        }
     }
     std::vector<EdgeRecord> copies;
     for (int e = 0; e < std::ssize(nearest); ++e) {

@@ -127,8 +127,9 @@ void Skyline::Assemble(int block, std::span<const ElementMatrix> matrices, std::
             if (!inBlock(equations[j])) continue;
             const Column column = ColumnOf(m_current, equations[j]);
             for (int i = 0; i < 6; ++i) {
-                if (equations[i] != kNoEquation && equations[i] <= equations[j])
+                if (equations[i] != kNoEquation && equations[i] <= equations[j]) {
                     column[equations[i]] += matrices[e][i][j];
+                }
             }
         }
     }

@@ -143,8 +143,9 @@ Stiffness SpringIteration::StiffnessAfter(const LoadStep& step, const Increment&
     const GroundSprings& springs = m_structure.Springs();
     Stiffness stiffness{std::vector<Contact>(increment.displacements.size()), step.membersAfter(increment)};
     for (std::size_t n = 0; n < stiffness.contact.size(); ++n) {
-        if (springs.ContactLength(n) > 0)
+        if (springs.ContactLength(n) > 0) {
             stiffness.contact[n] = Contact::After(springs.Outward(increment.displacements, n));
+        }
     }
     return stiffness;
 }

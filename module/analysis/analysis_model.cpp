@@ -14,7 +14,7 @@ const CRuntimeClass CKWProfOrnModel::kClass = ModelClass<CKWProfOrnModel, CKWAna
 
 namespace {
 
-NameCounter modelCounter;
+NameCounter g_modelCounter;
 
 std::unique_ptr<CKWLoadWorkCondition> MakeCondition(int nameId, std::initializer_list<LoadType> furtherLoads) {
     auto condition = std::make_unique<CKWLoadWorkCondition>();
@@ -26,13 +26,13 @@ std::unique_ptr<CKWLoadWorkCondition> MakeCondition(int nameId, std::initializer
 }  // namespace
 
 CKWAnalysisModel::CKWAnalysisModel(CString name) : m_name(std::move(name)) {
-    const int number = modelCounter.Next();
+    const int number = g_modelCounter.Next();
     if (m_name.empty()) m_name = Format("模型%d", number);
 }
 
 void CKWAnalysisModel::Serialize(CArchive& ar) {
     ar.Exchange(m_name);
-    modelCounter.Serialize(ar);
+    g_modelCounter.Serialize(ar);
     ar.Exchange(m_storedImage);
 }
 

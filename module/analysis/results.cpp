@@ -21,8 +21,9 @@ void ExchangeTable(CArchive& ar, std::vector<Record>& table) {
     table.resize(ar.ExchangeCount(table.size(), sizeof(Record)));
     for (Record& record : table) {
         ar.ExchangeBytes(&record, sizeof record);
-        for (const double value : std::bit_cast<Values>(record))
+        for (const double value : std::bit_cast<Values>(record)) {
             ar.Require(std::isfinite(value), "计算结果中有无效的数值");
+        }
     }
 }
 

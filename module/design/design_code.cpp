@@ -62,8 +62,9 @@ CrackWidthResult CDesignCode::CheckCrackWidth(SectionForces forces, SectionSize 
     const std::optional<double> width = ComputeCrackWidth(forces, {size, m_covers}, steel);
     CrackWidthResult result = JudgeCrackWidth(std::max(width.value_or(0), 0.0));
     if (!width) result.met = CheckCrackResistance(forces, size, steel).met;
-    if (!std::isfinite(width.value_or(0) + forces.M + forces.N + size.b + size.h + steel.As + steel.As2))
+    if (!std::isfinite(width.value_or(0) + forces.M + forces.N + size.b + size.h + steel.As + steel.As2)) {
         result.met = false;
+    }
     return result;
 }
 

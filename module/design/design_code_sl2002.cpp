@@ -143,9 +143,10 @@ void CDesignCodeSL2002::FillDesignBasis(SectionForces forces, DesignBasis& basis
     basis.fyTieLimit = kMaxTieStrength;
     basis.fy2 = FromKgPerCm2(steel.fy2);
     basis.xiB = GetSteelClass() == "HDmildH" || GetSteelClass() == "HDmildB" ? 0.45 : 0.55;
-    if (GetLayout() != Layout::kAsymmetric && IsSlender(basis.section))
+    if (GetLayout() != Layout::kAsymmetric && IsSlender(basis.section)) {
         basis.criticalLoad = CriticalLoad(basis.section, Eccentricity(forces), FromKgPerCm2(concrete.modulus),
                                           GetComputedLength() * kMmPerMetre);
+    }
 }
 
 void CDesignCodeSL2002::FillCrackResistBasis(SectionForces forces, const Rectangle& section, SteelAreas steel,

@@ -74,8 +74,9 @@ private:
 
     Reinforcement Bending() const {
         if (Md / (fc * b * h0 * h0) < g_zero) return {{}, Verdict::kNotApplicable, Verdict::kNotApplicable};
-        if (Md <= ConcreteMoment(BalancedDepth()))
+        if (Md <= ConcreteMoment(BalancedDepth())) {
             return {{std::max(TensionSteel(DepthFor(Md), 0), minimum.As), 0}, Verdict::kMet, Verdict::kNotApplicable};
+        }
         const double As2 = (Md - ConcreteMoment(BalancedDepth())) / (fy * zs);
         return {AtLeastMinimum(TensionSteel(BalancedDepth(), As2), As2)};
     }

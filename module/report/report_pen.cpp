@@ -101,10 +101,11 @@ void ReportPen::Save() { m_word.SaveDoc(); }
 void ReportPen::Write(std::string_view text, const FontStyle& font, bool end) {
     if (m_paragraph == Paragraph::kHeading) CloseParagraph();
     m_word.ExportTxt(text, 0, end, &m_style.paragraph, &font);
-    if (end)
+    if (end) {
         m_paragraph = Paragraph::kEmpty;
-    else if (!text.empty())
+    } else if (!text.empty()) {
         m_paragraph = Paragraph::kOpen;
+    }
     m_paragraphStyle = m_style;
 }
 

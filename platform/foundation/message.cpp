@@ -7,12 +7,12 @@
 
 namespace {
 
-Hook<Answer(const Message&)> sinkHook(ShowOnConsole);
+Hook<Answer(const Message&)> g_sink(ShowOnConsole);
 
 }  // namespace
 
 Answer AfxMessageBox(const CString& text, Severity severity, Buttons buttons) {
-    return sinkHook.Get()({text, severity, buttons});
+    return g_sink.Get()({text, severity, buttons});
 }
 
 Answer AfxMessageBox(int stringId, Severity severity, Buttons buttons) {
@@ -27,6 +27,6 @@ Answer ShowOnConsole(const Message& message) {
     return message.Consent();
 }
 
-ScopedMessageSink::ScopedMessageSink(MessageSink sink) : m_previous(sinkHook.Replace(std::move(sink))) {}
+ScopedMessageSink::ScopedMessageSink(MessageSink sink) : m_previous(g_sink.Replace(std::move(sink))) {}
 
-ScopedMessageSink::~ScopedMessageSink() { sinkHook.Replace(std::move(m_previous)); }
+ScopedMessageSink::~ScopedMessageSink() { g_sink.Replace(std::move(m_previous)); }

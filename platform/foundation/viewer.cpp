@@ -4,12 +4,12 @@
 
 namespace {
 
-Hook<void(const std::filesystem::path&)> viewerHook(nullptr);
+Hook<void(const std::filesystem::path&)> g_viewer(nullptr);
 
 }  // namespace
 
-Viewer SetViewer(Viewer viewer) { return viewerHook.Replace(std::move(viewer)); }
+Viewer SetViewer(Viewer viewer) { return g_viewer.Replace(std::move(viewer)); }
 
 void OpenInViewer(const std::filesystem::path& path) {
-    if (const Viewer viewer = viewerHook.Get()) viewer(path);
+    if (const Viewer viewer = g_viewer.Get()) viewer(path);
 }

@@ -53,8 +53,9 @@ int CFileDialog::DoModal() {
 void CFileDialog::SetDefaultFolder(std::filesystem::path folder) { g_defaultFolder = std::move(folder); }
 
 std::filesystem::path CFileDialog::Locate(const std::filesystem::path& proposed) {
-    if (const UnattendedMode* unattended = UnattendedMode::Current())
+    if (const UnattendedMode* unattended = UnattendedMode::Current()) {
         return unattended->GetFolder() / proposed.filename();
+    }
     const std::filesystem::path folder = g_defaultFolder.empty() ? std::filesystem::current_path() : g_defaultFolder;
     std::error_code gone;
     return folder /

@@ -24,8 +24,9 @@ bool CForm::UpdateData(bool save) {
 }
 
 bool CForm::TryUpdateData() {
-    if (std::ranges::any_of(m_controls, [](const auto& control) { return control->FindFault().has_value(); }))
+    if (std::ranges::any_of(m_controls, [](const auto& control) { return control->FindFault().has_value(); })) {
         return false;
+    }
     for (const auto& control : m_controls) control->Store();
     return true;
 }

@@ -90,8 +90,9 @@ private:
             ++count;
         }
         // Spare height goes to what can use it, else into the frames of groups, else below the fields.
-        if (!GrowsInHeight(panel) && !std::ranges::all_of(panel.children, IsFramed))
+        if (!GrowsInHeight(panel) && !std::ranges::all_of(panel.children, IsFramed)) {
             grid->setRowStretch(grid->rowCount(), 1);
+        }
         return widget;
     }
 

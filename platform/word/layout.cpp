@@ -56,8 +56,9 @@ Extent Measure(const Paragraph& paragraph) {
         if (const auto* text = std::get_if<std::string>(&run.content)) {
             for (const QChar c : QString::fromStdString(*text)) {
                 const bool ideographic = c.unicode() >= kFirstIdeographic;
-                if (std::exchange(afterIdeograph, ideographic) == !ideographic)
+                if (std::exchange(afterIdeograph, ideographic) == !ideographic) {
                     add(Twips(kScriptGap * run.font.size), true);
+                }
                 const double width = CharacterWidth(c.unicode(), run.font.bold) * run.font.size + run.font.spacing;
                 add(width * kTwipsPerPoint, c.isSpace() || ideographic);
             }
@@ -108,12 +109,14 @@ double WidthInEms(std::string_view text, bool bold) {
 
 TableLayout LayOut(const Table& table) {
     const int preferred = PreferredWidth(table.format);
-    if (preferred > 0 && !table.format.autoFit)
+    if (preferred > 0 && !table.format.autoFit) {
         return {std::vector<int>(static_cast<std::size_t>(table.columnCount), preferred), kFullPadding};
+    }
 
     std::vector<Extent> columns = MeasureColumns(table);
-    if (preferred > 0)
+    if (preferred > 0) {
         for (Extent& column : columns) column.line = std::max<double>(preferred - 2 * kFullPadding, column.word);
+    }
 
     const double lines = Sum(columns, &Extent::line);
     const double words = Sum(columns, &Extent::word);
@@ -124,9 +127,10 @@ TableLayout LayOut(const Table& table) {
     const double squeeze = std::min(1.0, (kWidestTable - sides * padding) / words);
 
     TableLayout layout{{}, padding};
-    for (const Extent& column : columns)
+    for (const Extent& column : columns) {
         layout.columnWidths.push_back(static_cast<int>(std::lerp(column.word, column.line, unbroken) * squeeze) +
                                       2 * padding);
+    }
     return layout;
 }
 

@@ -307,17 +307,18 @@ Watermark Reader::ReadWatermark() {
     Watermark mark;
     while (!m_in.Take("{")) {
         const Control control = m_in.TakeControl();
-        if (control.Is("f"))
+        if (control.Is("f")) {
             mark.fontName = Face(control.value);
-        else if (control.Is("wmcolor"))
+        } else if (control.Is("wmcolor")) {
             mark.rgb = control.value;
-        else
+        } else {
             Expect(control.Sets("fs", mark.size, 2) || control.Sets("b", mark.bold) || control.Sets("i", mark.italic) ||
                    control.Sets("wmtracking", mark.tracking, rtf::kFixedOne) ||
                    control.Sets("wmtransparency", mark.transparency, rtf::kFixedOne) ||
                    control.Sets("wmrotation", mark.rotation, rtf::kFixedOne) ||
                    control.Sets("wmleft", mark.left, kTwipsPerPoint) ||
                    control.Sets("wmtop", mark.top, kTwipsPerPoint));
+        }
     }
     mark.text = m_in.TakeText().toStdString();
     Expect(m_in.Take("}"));

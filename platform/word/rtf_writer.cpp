@@ -109,8 +109,9 @@ void Writer::WritePreamble() {
             if (IsAscii(face.name) && c >= ' ' &&
                 std::string_view(R"(\{};)").find(static_cast<char>(c)) == std::string_view::npos)
                 m_out += static_cast<char>(c);
-            else
+            else {
                 Print(R"(\'{:02x})", c);
+            }
         }
         m_out += ";}";
     }
@@ -210,8 +211,9 @@ void Writer::WriteContent(const Picture& picture) {
           Twips(picture.width), Twips(picture.height));
     const QByteArray hex = QByteArray::fromStdString(picture.png).toHex();
     const std::string_view digits(hex.data(), static_cast<std::size_t>(hex.size()));
-    for (std::size_t start = 0; start < digits.size(); start += 2 * kPictureBytesPerLine)
+    for (std::size_t start = 0; start < digits.size(); start += 2 * kPictureBytesPerLine) {
         (m_out += '\n') += digits.substr(start, 2 * kPictureBytesPerLine);
+    }
     m_out += '}';
 }
 
@@ -241,13 +243,15 @@ void Writer::WriteRowFormat(const TableFormat& format, const TableLayout& layout
         m_out += R"(\tphmrg\tpvpara\tposy1\tdfrmtxtLeft180\tdfrmtxtRight180)";
         WordFor(format.alignment, rtf::kFloatingAlignments);
     }
-    if (format.heightRule != HeightRule::kAutomatic)
+    if (format.heightRule != HeightRule::kAutomatic) {
         Word("trrh", Twips(format.heightRule == HeightRule::kExactly ? -format.rowHeight : format.rowHeight));
+    }
     Word("trautofit", format.autoFit);
 
     // The columns below have their final widths; this group keeps the wish for the next time they are laid out.
-    if (format.widthType == WidthType::kPercent)
+    if (format.widthType == WidthType::kPercent) {
         Print(R"({{\*\colpercent{}}})", std::lround(format.columnWidth * rtf::kFiftieths));
+    }
     if (format.widthType == WidthType::kPoints) Print(R"({{\*\coltwips{}}})", Twips(format.columnWidth));
 
     int edge = 0;
@@ -286,9 +290,10 @@ void Writer::WriteWatermark(const Watermark& mark) {
     const double angle = Radians(mark.rotation);
     double below = mark.size / 2 - halfHeight;
     for (const std::string_view line : lines) {
-        if (!line.empty())
+        if (!line.empty()) {
             WriteWatermarkLine(mark, line, mark.left + width / 2 - below * std::sin(angle),
                                mark.top + halfHeight + below * std::cos(angle), width);
+        }
         below += mark.size;
     }
 }

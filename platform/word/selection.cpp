@@ -75,10 +75,11 @@ void Selection::TypeText(std::string_view text) {
         text.remove_prefix(length);
         if (text.empty()) return;
 
-        if (text.front() == '\f')
+        if (text.front() == '\f') {
             StartPage();
-        else
+        } else {
             TypeParagraph();
+        }
         text.remove_prefix(text.starts_with("\r\n") ? 2 : 1);
     }
 }
@@ -112,8 +113,9 @@ Selection::TablePlace Selection::AddTable(int rows, int columns, const TableForm
 }
 
 void Selection::MoveToCell(const TablePlace& table, int row, int column) {
-    if (row < 1 || row > table->RowCount() || column < 1 || column > table->columnCount)
+    if (row < 1 || row > table->RowCount() || column < 1 || column > table->columnCount) {
         throw Error(Format("表格中没有第 %d 行第 %d 列的单元格。", row, column));
+    }
     MoveToEnd(table->cells[static_cast<std::size_t>((row - 1) * table->columnCount + column - 1)]);
     m_place.inCell = true;
 }
@@ -162,8 +164,9 @@ void Selection::CollectFields(Story& story, bool inCell, std::vector<Place>& beh
             continue;
         }
         const std::vector<Run>& runs = std::get<Paragraph>(*block).runs;
-        for (std::size_t i = 0; i < runs.size(); ++i)
+        for (std::size_t i = 0; i < runs.size(); ++i) {
             if (std::holds_alternative<Field>(runs[i].content)) behindFields.push_back({&story, block, i + 1, inCell});
+        }
     }
 }
 

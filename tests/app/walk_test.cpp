@@ -35,12 +35,14 @@ protected:
     }
 
     void BuildModel() {
-        for (const int command : {ID_EDIT_MATERIALS, ID_SET_SECTION, ID_GENERATE_MESH, ID_SURROUNDING_ROCK})
+        for (const int command : {ID_EDIT_MATERIALS, ID_SET_SECTION, ID_GENERATE_MESH, ID_SURROUNDING_ROCK}) {
             Confirm(command);
+        }
         Run(ID_WORK_CONDITIONS, [](DialogDriver& dialog) {
             using Dialog = CDlgLoadWorkCondition;
-            for (const int load : {Dialog::IDC_GROUTING, Dialog::IDC_SEISMIC, Dialog::IDC_TEMPERATURE})
+            for (const int load : {Dialog::IDC_GROUTING, Dialog::IDC_SEISMIC, Dialog::IDC_TEMPERATURE}) {
                 dialog.Click(load);
+            }
             dialog.Ok();
         });
         for (const int command : {ID_GROUND_SPRING, ID_ROCK_PRESSURE_DIRECT, ID_ROCK_PRESSURE_PROTODYAKONOV,

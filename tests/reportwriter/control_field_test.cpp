@@ -53,8 +53,9 @@ TEST(ControlField, LongTokensAreCutBetweenCharacters) {
     ControlInfo control;
     OutputInfo output;
     ParseControlField(Format("1|%1$s|1|@|%1$s|@|%1$s|as|2|%1$s|", token), control, output);
-    for (const char* text : {control.name, control.listA[0], control.listB[0], output.text})
+    for (const char* text : {control.name, control.listA[0], control.listB[0], output.text}) {
         EXPECT_EQ(text, token.substr(0, 510));
+    }
     EXPECT_EQ(control.count, 1);
 }
 

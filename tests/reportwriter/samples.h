@@ -56,8 +56,10 @@ inline void WriteEveryFeature(WordInterface& word) {
     const FontStyle bold{.bold = true};
     const char* const numbers[] = {"1500",  "-12345.67",  "-1234.56", "12345.6", "12345.6", "10.25",
                                    "10.25", "-123456.78", "12345.67", "Y",       "0.22",    "N"};
-    for (int row = 1; row <= rows; ++row)
-        for (int column = 1; column <= 12; ++column)
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= 12; ++column) {
             word.FillTable(row, column, row == 1 ? Format("列\n%d", column) : numbers[column - 1], &bold);
+        }
+    }
     word.ExportTxt("结束", 0, true, nullptr, nullptr);
 }

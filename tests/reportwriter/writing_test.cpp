@@ -74,10 +74,12 @@ TEST_F(Writing, SizeNumbersAndCodesAreMapped) {
     for (const auto& [size, points] :
          {std::pair{0.0F, 42.0F}, {5.0000001F, 10.5F}, {8, 5}, {7.5F, 7.5F}, {10.5F, 10.5F}})
         EXPECT_EQ(Typed({.size = size}).size, points);
-    for (const auto& [code, value] : {std::pair{2, 3}, {3, 6}, {4, 4}, {55, 55}})
+    for (const auto& [code, value] : {std::pair{2, 3}, {3, 6}, {4, 4}, {55, 55}}) {
         EXPECT_EQ(Typed({.underline = FontUnderline{code}}).underline, word::Underline{value});
-    for (const auto& [code, index] : {std::pair{1, 6}, {2, 14}, {9, 1}, {16, 16}})
+    }
+    for (const auto& [code, index] : {std::pair{1, 6}, {2, 14}, {9, 1}, {16, 16}}) {
         EXPECT_EQ(Typed({.color = FontColor{code}}).color, word::Color{index});
+    }
     EXPECT_THAT(m_messages.TakeTexts(), testing::IsEmpty());
 }
 

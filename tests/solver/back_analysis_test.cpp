@@ -14,8 +14,9 @@ struct Varied {
 
 std::string ParameterLines(const std::vector<Varied>& varied) {
     std::vector<std::string> lines(5, std::string(69, ' '));
-    for (const Varied& v : varied)
+    for (const Varied& v : varied) {
         lines[v.line - 1].replace(17 * v.column - 16, 17, fmt::format("Name  {:8.1f}  1", v.start));
+    }
     return fmt::format("* Parameters\n{}\n", fmt::join(lines, "\n"));
 }
 

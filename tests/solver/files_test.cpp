@@ -68,8 +68,9 @@ TEST(Files, TheEchoShowsTheValuesAsUnderstood) {
     EXPECT_EQ(echo.at(1), "");
     EXPECT_EQ(echo.at(4), "E   7 30000000.0000       0.00225        0.3000");
     EXPECT_EQ(echo.at(7), "E   5       0.000       0.000       1.000       0.000       1.000");
-    for (const char* heading : {" BOUNDARY CONDITION", " LOADING DATA", " SPRING DATA"})
+    for (const char* heading : {" BOUNDARY CONDITION", " LOADING DATA", " SPRING DATA"}) {
         EXPECT_THAT(echo, Contains(heading));
+    }
     EXPECT_EQ(beam::resultsBlock.DFN2[0], 2);
 }
 

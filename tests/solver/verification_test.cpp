@@ -117,8 +117,9 @@ TEST(Verification, HomogeneousRingFollowsTheConventionalMethod) {
 TEST(Verification, InternalPressureIsSharedWithTheGround) {
     constexpr double kPressure = 300, kGround = 1e6, kWidth = 1.2;
     Deck deck = Unloaded({.width = kWidth, .geometry = QuarteredRing(45), .groundSprings = {kGround, 1e5, 0, 0}});
-    for (int n = 1; n <= 180; ++n)
+    for (int n = 1; n <= 180; ++n) {
         deck.distributedForces.push_back({n % 180 + 1, n, {kPressure, 0, 0, kPressure, 0, 0}});
+    }
     ASSERT_EQ(Solve(deck), "");
     const double outward = kPressure / (kExampleEA / (kR * kR) + kGround);
     Compare("internal pressure: hoop force", Force(7, kNi), -kWidth * kExampleEA * outward / kR, 0.2);

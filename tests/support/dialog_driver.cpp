@@ -64,8 +64,9 @@ std::vector<std::string> DialogDriver::Items(int id) const {
     const auto* combo = qobject_cast<QComboBox*>(&Find<QWidget>(id));
     const QAbstractItemModel& model = combo ? *combo->model() : *Find<QListWidget>(id).model();
     std::vector<std::string> items;
-    for (int row = 0; row < model.rowCount(); ++row)
+    for (int row = 0; row < model.rowCount(); ++row) {
         items.push_back(model.index(row, 0).data().toString().toStdString());
+    }
     return items;
 }
 

@@ -12,8 +12,9 @@ QString Run(const QString& program, std::initializer_list<std::string> arguments
     for (const std::string& argument : arguments) list << QString::fromStdString(argument);
     QProcess process;
     process.start(program, list);
-    if (!process.waitForFinished(180'000) || process.exitCode() != 0)
+    if (!process.waitForFinished(180'000) || process.exitCode() != 0) {
         throw std::runtime_error(program.toStdString() + " failed: " + process.readAllStandardError().toStdString());
+    }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -17,8 +17,9 @@ CString PlainText(const word::Paragraph& paragraph) {
 void AddRows(const word::Table& table, std::vector<CString>& lines) {
     for (int i = 0; const word::Story& cell : table.cells) {
         CString& row = i++ % table.columnCount == 0 ? lines.emplace_back() : lines.back() += '|';
-        for (const word::Block& block : cell)
+        for (const word::Block& block : cell) {
             row += (&block == &cell.front() ? "" : "\n") + PlainText(std::get<word::Paragraph>(block));
+        }
     }
 }
 
@@ -30,14 +31,17 @@ struct Found {
 Found Search(const word::Story& story, std::string_view text) {
     for (const word::Block& block : story) {
         if (const auto* table = std::get_if<word::Table>(&block)) {
-            for (const word::Story& cell : table->cells)
+            for (const word::Story& cell : table->cells) {
                 if (const Found found = Search(cell, text); found.run) return found;
+            }
             continue;
         }
         const auto& paragraph = std::get<word::Paragraph>(block);
-        for (const word::Run& run : paragraph.runs)
-            if (const auto* own = std::get_if<std::string>(&run.content); own && *own == text)
+        for (const word::Run& run : paragraph.runs) {
+            if (const auto* own = std::get_if<std::string>(&run.content); own && *own == text) {
                 return {&paragraph, &run};
+            }
+        }
     }
     return {};
 }
@@ -53,10 +57,11 @@ Found Find(const word::Story& story, std::string_view text) {
 std::vector<CString> PlainLines(const word::Story& story) {
     std::vector<CString> lines;
     for (const word::Block& block : story) {
-        if (const auto* table = std::get_if<word::Table>(&block))
+        if (const auto* table = std::get_if<word::Table>(&block)) {
             AddRows(*table, lines);
-        else
+        } else {
             lines.push_back(PlainText(std::get<word::Paragraph>(block)));
+        }
     }
     if (lines.back().empty()) lines.pop_back();
     return lines;

@@ -30,8 +30,9 @@ void CodeCrackPage::ProposeAllowedWidth(double width) {
 }
 
 void CodeCrackPage::OnCrackWidthLimitChanged() {
-    if (std::exchange(m_announcedWidth, m_allowedWidth) != m_allowedWidth)
+    if (std::exchange(m_announcedWidth, m_allowedWidth) != m_allowedWidth) {
         AfxMessageBox(IDS_CRACK_LIMIT_CHANGED, Severity::kWarning);
+    }
 }
 
 Fields CDialogAntiCrackParameter::DeclareFields() {

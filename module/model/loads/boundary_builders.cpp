@@ -136,8 +136,9 @@ SideForceObjects AddSideForceObjects(CKWDoc& doc, NodeSpan nodes, Side side) {
     CKWLine& line = doc.Add(MakeArrowLine(bounds, side));
 
     std::vector<int> edgeNodes;
-    for (const MeshEdge edge : CollectBoundaryEdges(doc, nodes))
+    for (const MeshEdge edge : CollectBoundaryEdges(doc, nodes)) {
         edgeNodes.insert(edgeNodes.end(), {edge.from, edge.to});
+    }
 
     auto force = std::make_unique<CKWDrwBndFrcFS>();
     force->SetEdges(std::move(edgeNodes));

@@ -4,8 +4,9 @@
 
 Fields CDlgDisplaySetting::DeclareFields() {
     std::vector<CString> precisions;
-    for (int digits = 0; digits <= tagKWUNITINFO::kMaxDigits; ++digits)
+    for (int digits = 0; digits <= tagKWUNITINFO::kMaxDigits; ++digits) {
         precisions.push_back(Format("%.*f", digits, 0.0));
+    }
     return {
         Combo(IDC_PRECISION, "数字精度:", m_unit.digits, precisions),
         Number(IDC_CONSTRAINT_SIZE, "位移约束显示大小:", "", m_size.constraint),

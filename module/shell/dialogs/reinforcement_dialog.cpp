@@ -159,14 +159,16 @@ bool CDlgPosSectionPeijin::TakeSelectedElement() {
 
 void CDlgPosSectionPeijin::Highlight(int selection) {
     for (int index = 0; index < std::ssize(m_ring.elementIds); ++index) {
-        if (CKWDrwGeneral* element = m_doc.GetObjectByID(m_ring.elementIds[index]))
+        if (CKWDrwGeneral* element = m_doc.GetObjectByID(m_ring.elementIds[index])) {
             m_doc.HighlightObject(*element, index == selection);
+        }
     }
 }
 
 void CDlgPosSectionPeijin::WarnOfBucklingAndCompute() {
-    if (CDesignCode::GetCurrent().GetBendingCoefficient(m_size.b) < kLeastBendingCoefficient)
+    if (CDesignCode::GetCurrent().GetBendingCoefficient(m_size.b) < kLeastBendingCoefficient) {
         AfxMessageBox(IDS_NEGATIVE_BUCKLING_FACTOR, Severity::kWarning);
+    }
     Compute();
 }
 

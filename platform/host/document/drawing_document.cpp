@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kSignature = "PELLUN\x1A\n";
 constexpr int kFileVersion = 1;
 
-CKWDoc* activeDocument = nullptr;
+CKWDoc* g_activeDocument = nullptr;
 
 void SerializeHeader(CArchive& ar) {
     std::string signature(kSignature);
@@ -30,12 +30,12 @@ void SerializeHeader(CArchive& ar) {
 
 const CRuntimeClass CKWDoc::kClass = CRuntimeClass::Of<CKWDoc, CDocument>("CKWDoc");
 
-CKWDoc* g_GetActiveDocument() { return activeDocument; }
+CKWDoc* g_GetActiveDocument() { return g_activeDocument; }
 
-void g_SetActiveDocument(CKWDoc* document) { activeDocument = document; }
+void g_SetActiveDocument(CKWDoc* document) { g_activeDocument = document; }
 
 CKWDoc::~CKWDoc() {
-    if (activeDocument == this) activeDocument = nullptr;
+    if (g_activeDocument == this) g_activeDocument = nullptr;
 }
 
 void CKWDoc::Append(std::unique_ptr<CKWDrwGeneral> object) {

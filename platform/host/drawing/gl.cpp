@@ -12,7 +12,7 @@
 
 namespace {
 
-double deviceScale = 1;
+double g_deviceScale = 1;
 
 /// Never destroyed, since an object with a display list may outlive this library's other statics.
 std::vector<GLuint>& RetiredLists() {
@@ -26,7 +26,7 @@ QSize DeviceSize(const KWViewport& viewport) { return QSize(viewport.width, view
 
 void KWGL_BeginFrame(const tagKWDRAWSETTING& setting) {
     for (const GLuint name : std::exchange(RetiredLists(), {})) glDeleteLists(name, 1);
-    deviceScale = setting.viewport.deviceScale;
+    g_deviceScale = setting.viewport.deviceScale;
 
     const QSize size = DeviceSize(setting.viewport);
     const KWRect window = setting.viewport.GetWindow();
@@ -50,11 +50,13 @@ void KWGL_BeginFrame(const tagKWDRAWSETTING& setting) {
     KWGL_LineWidth(1);
 }
 
-double KWGL_DeviceScale() { return deviceScale; }
+double KWGL_DeviceScale() { return g_deviceScale; }
 
 void KWGL_Color(COLORREF color) { glColor3ub(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
-void KWGL_LineWidth(double pixels) { glLineWidth(static_cast<GLfloat>(std::clamp(pixels, 1.0, 100.0) * deviceScale)); }
+void KWGL_LineWidth(double pixels) {
+    glLineWidth(static_cast<GLfloat>(std::clamp(pixels, 1.0, 100.0) * g_deviceScale));
+}
 
 QImage KWGL_RenderImage(const tagKWDRAWSETTING& setting, const std::function<void()>& draw) {
     QOffscreenSurface surface;
@@ -81,10 +83,10 @@ CKWDisplayList& CKWDisplayList::operator=(const CKWDisplayList&) {
 }
 
 void CKWDisplayList::Draw(const std::function<void()>& emitCalls) {
-    if (m_deviceScale != deviceScale) Reset();
+    if (m_deviceScale != g_deviceScale) Reset();
     if (!IsCompiled()) {
         m_name = glGenLists(1);
-        m_deviceScale = deviceScale;
+        m_deviceScale = g_deviceScale;
         if (!IsCompiled()) return emitCalls();
         glNewList(m_name, GL_COMPILE);
         const auto end = qScopeGuard(glEndList);

@@ -8,8 +8,9 @@ void CKWStrokes::AddLine(KWPoint from, KWPoint to) { m_strokes.push_back({from, 
 void CKWStrokes::AddArc(KWPoint center, double radius, double startAngle, double endAngle) {
     constexpr int kChords = 48;
     std::vector<KWPoint>& points = m_strokes.emplace_back();
-    for (int i = 0; i <= kChords; ++i)
+    for (int i = 0; i <= kChords; ++i) {
         points.push_back(Polar(center, radius, std::lerp(startAngle, endAngle, 1.0 * i / kChords)));
+    }
 }
 
 void CKWStrokes::Describe(CKWCanvas& canvas) const {

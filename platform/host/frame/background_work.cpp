@@ -9,9 +9,9 @@
 
 namespace {
 
-std::jthread worker;
-std::atomic<bool> running = false;
-CString currentActivity;
+std::jthread g_worker;
+std::atomic<bool> g_running = false;
+CString g_currentActivity;
 
 void Run(std::function<void()> work) {
     try {
@@ -19,7 +19,7 @@ void Run(std::function<void()> work) {
     } catch (const std::exception& error) {
         AfxMessageBox(error.what(), Severity::kError);
     }
-    running = false;
+    g_running = false;
     if (QCoreApplication* application = QCoreApplication::instance()) {
         QCoreApplication::postEvent(application, new QEvent(QEvent::User));  // Wakes the event loop.
     }
@@ -29,17 +29,17 @@ void Run(std::function<void()> work) {
 
 void StartBackgroundWork(CString activity, std::function<void()> work) {
     WaitForBackgroundWork();
-    currentActivity = std::move(activity);
-    running = true;
-    worker = std::jthread(Run, std::move(work));
+    g_currentActivity = std::move(activity);
+    g_running = true;
+    g_worker = std::jthread(Run, std::move(work));
 }
 
-std::optional<CString> GetBackgroundActivity() { return running ? std::optional(currentActivity) : std::nullopt; }
+std::optional<CString> GetBackgroundActivity() { return g_running ? std::optional(g_currentActivity) : std::nullopt; }
 
 void WaitForBackgroundWork() {
     // Joining at once could deadlock: the worker may be waiting for this thread to show its message.
-    while (running && QCoreApplication::instance()) {
+    while (g_running && QCoreApplication::instance()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     }
-    if (worker.joinable()) worker.join();
+    if (g_worker.joinable()) g_worker.join();
 }

@@ -253,8 +253,9 @@ std::vector<CCmdTarget*> CKWMainFrame::GetCommandRoute() {
 
 CCmdUI CKWMainFrame::QueryCommand(int id) {
     CCmdUI ui = CCommandRouter::QueryCommand(id);
-    if (GetBackgroundActivity() && !HandlesCommand(id) && std::ranges::count(kCommandsWhileBusy, id) == 0)
+    if (GetBackgroundActivity() && !HandlesCommand(id) && std::ranges::count(kCommandsWhileBusy, id) == 0) {
         ui.Enable(false);
+    }
     return ui;
 }
 
@@ -293,8 +294,9 @@ void CKWMainFrame::ShowBackgroundWork() {
     const bool busy = activity.has_value();
     m_parts->status.activity->setText(ToQt(activity.value_or("就绪")));
     if (m_parts->status.progress->isVisibleTo(&m_parts->window) != busy) m_parts->status.progress->setVisible(busy);
-    if (busy != (m_parts->window.cursor().shape() == Qt::BusyCursor))
+    if (busy != (m_parts->window.cursor().shape() == Qt::BusyCursor)) {
         m_parts->window.setCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
+    }
 
     // Modeless dialogs and actions change documents without a command.
     if (busy && m_activeView) m_activeView->CancelActions();

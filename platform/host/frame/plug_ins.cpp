@@ -55,6 +55,7 @@ std::optional<DocumentType> LoadDesignModule(const CString& name) {
 }
 
 void ExchangeDxf(const CString& name, CDocument& document, bool exporting) {
-    if (const auto serialize = FindExport<decltype(SerializeDXF)>(name, "SerializeDXF"))
+    if (const auto serialize = FindExport<decltype(SerializeDXF)>(name, "SerializeDXF")) {
         serialize(&document, exporting);
+    }
 }

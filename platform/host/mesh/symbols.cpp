@@ -91,8 +91,9 @@ void DrawSupport(CKWCanvas& canvas, KWPoint node, KWPoint direction) {
     constexpr double kRollerRadius = 0.25;
     const Axes at{node, direction * std::abs(canvas.GetSetting().size.constraint)};
     canvas.Polygon(std::array{node, at(1.7, -1), at(1.7, 1)});
-    for (const double across : {-0.55, 0.55})
+    for (const double across : {-0.55, 0.55}) {
         canvas.Circle(at(1.7 + kRollerRadius, across), kRollerRadius * Length(at.unit));
+    }
     DrawGround(canvas, at, 1.7 + 2 * kRollerRadius, 1.25, 5);
 }
 

@@ -22,8 +22,9 @@ TEST(JackCompression, TheLimitItselfPassesAndNothingThatIsNotFinite) {
     const double limit = LocalCompressionLimit(ConcreteAxialStrength("C30"));
     EXPECT_TRUE(PassesLocalCompression(JackStress({6682.5, 0, 900, 300}), limit));
     EXPECT_FALSE(PassesLocalCompression(24.7501, limit));
-    for (const double thrust : {-1000, 0, 1000})
+    for (const double thrust : {-1000, 0, 1000}) {
         EXPECT_FALSE(PassesLocalCompression(JackStress({thrust, 3, 0, 300}), limit)) << thrust;
+    }
 }
 
 }  // namespace

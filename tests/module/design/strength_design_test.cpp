@@ -131,10 +131,11 @@ void ExpectEveryDesignToCarryItsLoad(Code kind, Layout layout, double h, Covers 
                 section.fc = 140 / 10.2, section.fy = 3400 / 10.2, section.xiB = 0.55;
                 share = 0.95 * (N > 0 ? 1.6 : 1.5);
             }
-            if (!section.Carries(share * M * 1e6, share * N * 1e3) && ++failures <= 3)
+            if (!section.Carries(share * M * 1e6, share * N * 1e3) && ++failures <= 3) {
                 ADD_FAILURE() << code->GetCodeName() << ", layout " << static_cast<int>(layout) << ", h " << h << ", a "
                               << covers.a << ", a' " << covers.a2 << ": M " << M << ", N " << N << " on " << result.As
                               << " / " << result.As2;
+            }
         }
     }
     EXPECT_EQ(failures, 0);

@@ -128,8 +128,9 @@ TEST_F(ParameterSheets, EachJointLawOpensItsFieldsAndAllValuesAreKept) {
     };
     Run(ID_EDIT_MATERIALS, [&](DialogDriver& sheet) {
         const auto expectFieldsOf = [&](JointLaw law) {
-            for (const JointField& field : fields)
+            for (const JointField& field : fields) {
                 EXPECT_EQ(sheet.IsEnabled(field.id), law >= field.firstLaw) << field.id;
+            }
         };
         sheet.SelectPage(1);
         expectFieldsOf(kLinear);

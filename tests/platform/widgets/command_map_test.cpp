@@ -19,8 +19,9 @@ protected:
     CommandMap() {
         m_first.MapCommand(ID_BOTH, [this] { m_log += "first "; });
         m_first.MapUpdate(ID_GREYED, [](CCmdUI& ui) { ui.Enable(false); });
-        for (const int id : {ID_BOTH, ID_SECOND_ONLY, ID_GREYED})
+        for (const int id : {ID_BOTH, ID_SECOND_ONLY, ID_GREYED}) {
             m_second.MapCommand(id, [this] { m_log += "second "; });
+        }
     }
 
     std::vector<CCmdTarget*> GetCommandRoute() override { return {&m_first, &m_second}; }

@@ -47,8 +47,9 @@ class PickNodes : public CKWAction {
 
     void OnSelectionDone() override {
         auto& document = static_cast<CSampleDoc&>(*GetDocument());
-        for (CKWDrwGeneral* node : document.GetSelected())
+        for (CKWDrwGeneral* node : document.GetSelected()) {
             document.pickedNodes.push_back(dynamic_cast<CKWNode&>(*node).GetNodeNum());
+        }
         Finish();
     }
 };
