@@ -1,10 +1,7 @@
 #pragma once
 
 #include "module/design/section.h"
-
-inline constexpr double kMmPerMetre = 1000;
-inline constexpr double kNewtonsPerKn = 1000;
-inline constexpr double kNmmPerKnm = 1e6;
+#include "platform/foundation/units.h"
 
 /// A section and the places of its steel, in mm, as the formulas of both codes take them.
 struct Rectangle {

@@ -4,11 +4,11 @@
 #include "module/report/report_pen.h"
 #include "module/resources/commands.h"
 #include "module/resources/strings.h"
+#include "platform/foundation/units.h"
 #include "platform/host/document/drawing_document.h"
 
 namespace {
 
-constexpr double kKilopascalsPerMegapascal = 1000;
 constexpr COLORREF kGroutColor = RGB(80, 215, 96);
 
 int g_nextForceNumber = 1;

@@ -6,7 +6,7 @@ LoadDialog::LoadDialog(std::string title, const CKWLoad& load, QWidget* parent)
     : CDialog(std::move(title), parent), m_factor(load.GetFactor()), m_diameter(load.GetSection()->GetCalcDiameter()) {}
 
 Field LoadDialog::Millimetres(int id, std::string label, double& metres) {
-    return Number(id, std::move(label), "mm", metres).Scale(kMillimetresPerMetre);
+    return Number(id, std::move(label), "mm", metres).Scale(kMmPerMetre);
 }
 
 Field LoadDialog::Diameter(int id, std::string label) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "module/model/loads/load.h"
+#include "platform/foundation/units.h"
 #include "platform/widgets/dialog.h"
 
 /// What the dialogs of the loads share. Each works on a copy of its load's record, which holds characteristic values,
 /// shows design values, and gives the copy back on OK. The load must have its section.
 class LoadDialog : public CDialog {
 protected:
-    static constexpr double kMillimetresPerMetre = 1000;
     static constexpr const char* kPressureUnit = "kN/m<sup>2</sup>";
 
     LoadDialog(std::string title, const CKWLoad& load, QWidget* parent);

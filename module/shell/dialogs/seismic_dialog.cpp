@@ -67,7 +67,7 @@ void CDlgSeismicLoad::OnFlowStateChanged() {
 }
 
 bool CDlgSeismicLoad::CheckWaterHeight() {
-    const bool full = (m_param.waterHeight - m_diameter) * kMillimetresPerMetre > -g_zero;
+    const bool full = (m_param.waterHeight - m_diameter) * kMmPerMetre > -g_zero;
     if (m_param.flowState == FlowState::kFreeSurface) {
         return !full ||
                Refuse(IDC_WATER_HEIGHT, "无压状况下, 内水净高Hwn应小于隧洞计算直径!\n即需满足Hwn ＜ D, 请注意修正!");

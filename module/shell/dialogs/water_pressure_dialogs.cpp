@@ -103,5 +103,5 @@ void CDlgInWaterPressure::OnKillFocusHead() {
 
 void CDlgInWaterPressure::EnableDynamicPressure() {
     EnableInput(m_param.condition == WaterLevel::kDesign ? IDC_DESIGN_DYNAMIC : IDC_CHECK_DYNAMIC,
-                (m_param.Head() - m_diameter) * kMillimetresPerMetre >= g_zero);
+                (m_param.Head() - m_diameter) * kMmPerMetre >= g_zero);
 }
