@@ -49,8 +49,26 @@ void Collect(CDxfWriter& writer, const CKWDrwGeneral& object) {
     }
 }
 
-/// Returns how many entities were skipped. The document is touched only once the whole file has been read.
-int ReadInto(CKWDoc& document, const std::filesystem::path& path) {
+/// What was left out, in one text; empty when nothing was.
+CString DescribeLeftOut(const CDxfReader& reader) {
+    std::vector<CString> parts;
+    if (reader.GetSkippedCount() > 0) {
+        parts.push_back(Format("有 %d 个图元因缺少数据或数值无效而未能导入。", reader.GetSkippedCount()));
+    }
+    if (!reader.GetLeftOutKinds().empty()) {
+        CString kinds;
+        for (const auto& [kind, count] : reader.GetLeftOutKinds()) {
+            kinds += Format("%s%d 个 %s", kinds.empty() ? "" : "、", count, kind);
+        }
+        parts.push_back(Format("不支持以下类型的图元，未导入：%s。", kinds));
+    }
+    CString text;
+    for (const CString& part : parts) text += (text.empty() ? "" : "\n") + part;
+    return text;
+}
+
+/// Returns what was left out. The document is touched only once the whole file has been read.
+CString ReadInto(CKWDoc& document, const std::filesystem::path& path) {
     const CWaitCursor wait;
     CDxfReader reader;
     reader.SetDefaultColor(document.GetColorInfo().background);
@@ -67,7 +85,7 @@ int ReadInto(CKWDoc& document, const std::filesystem::path& path) {
         object.SetColor(reader.GetLayerColor(object.GetLayerName()), KWColorSource::kLayer);
     }
     document.UpdateAllViews();
-    return reader.GetSkippedCount();
+    return DescribeLeftOut(reader);
 }
 
 }  // namespace
@@ -89,8 +107,8 @@ void Export(const CKWDoc& document, const std::filesystem::path& path) {
 
 void Import(CKWDoc& document, const std::filesystem::path& path) {
     try {
-        if (const int skipped = ReadInto(document, path)) {
-            AfxMessageBox(Format("有 %d 个图元因缺少数据或数值无效而未能导入。", skipped), Severity::kWarning);
+        if (const CString leftOut = ReadInto(document, path); !leftOut.empty()) {
+            AfxMessageBox(leftOut, Severity::kWarning);
         }
     } catch (const CFileException& error) {
         ShowFailure(IDS_INPUT_FAILED, error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "dxf/mtext.h"
 #include "platform/foundation/angle.h"
 #include "platform/host/drawing/shapes.h"
 
@@ -16,12 +17,13 @@ enum Code {
     kTextChunk = 3,
     kFontName = 7,
     kLayerName = 8,
+    kCodePage = 3,
     kVariable = 9,
     kFirstPoint = 10,
     kSecondPoint = 11,
     kRadius = 40,
     kTextHeight = 40,
-    kMTextHeight = 43,
+    kMTextBoxHeight = 43,
     kPolyLineWidth = 43,
     kRotation = 50,
     kStartAngle = 50,
@@ -32,13 +34,11 @@ enum Code {
 };
 constexpr int kYOffset = 10;
 
-constexpr std::string_view kFirstUtf8Version = "AC1021";
-
 /// The values of one entity. Asking for one that is missing without a fallback, or for a number that is none,
 /// makes the entity faulty.
 class Entity {
 public:
-    Entity(const Record& record, Encoding encoding) : m_record(record), m_encoding(encoding) {}
+    Entity(const Record& record, const TextCoding& coding) : m_record(record), m_coding(coding) {}
 
     bool IsFaulty() const { return m_faulty; }
 
@@ -48,7 +48,7 @@ public:
 
     CString Text(int code, std::optional<CString> fallback = {}) {
         return Get(
-            code, [this](std::string_view bytes) { return std::optional(DecodeText(bytes, m_encoding)); },
+            code, [this](std::string_view bytes) { return std::optional(DecodeText(bytes, m_coding)); },
             std::move(fallback));
     }
 
@@ -72,14 +72,15 @@ public:
         return points;
     }
 
-    /// A long text comes in chunks, of which the text group is the last.
+    /// A long text comes in chunks, of which the text group is the last. They are joined before decoding, since a
+    /// chunk may end inside a character.
     CString ChunkedText() const {
         std::string bytes;
         for (const auto& [code, value] : m_record.groups) {
             if (code == kTextChunk) bytes += value;
         }
         bytes += m_record.Find(kText).value_or("");
-        return DecodeText(bytes, m_encoding);
+        return m_coding.Decode(bytes);
     }
 
 private:
@@ -96,7 +97,7 @@ private:
     }
 
     const Record& m_record;
-    Encoding m_encoding;
+    const TextCoding& m_coding;
     bool m_faulty = false;
 };
 
@@ -130,12 +131,9 @@ Object MakeText(Entity& entity) { return MakeSimpleText(entity, entity.Text(kTex
 Object MakeMText(Entity& entity) {
     constexpr double kDefaultHeight = 12;
 
-    // What stands before the first semicolon is a formatting code.
-    CString words = entity.ChunkedText();
-    if (const auto semicolon = words.find(';'); semicolon != CString::npos && semicolon > 0) {
-        words.erase(0, semicolon + 1);
-    }
-    return MakeSimpleText(entity, std::move(words), entity.Number(kMTextHeight, kDefaultHeight));
+    // Group 40 is the height of the characters; 43 is that of the whole box, which writers need not give.
+    const double height = entity.Number(kTextHeight, entity.Number(kMTextBoxHeight, kDefaultHeight));
+    return MakeSimpleText(entity, PlainMText(entity.ChunkedText()), height);
 }
 
 Object MakePolyLine(Entity& entity) {
@@ -175,9 +173,9 @@ Record FindVariable(const Record& header, std::string_view name) {
     return {name, {found + 1, std::find_if(found + 1, header.groups.end(), opensVariable)}};
 }
 
-std::optional<KWPoint> FindPointVariable(const Record& header, std::string_view name) {
+std::optional<KWPoint> FindPointVariable(const Record& header, std::string_view name, const TextCoding& coding) {
     const Record variable = FindVariable(header, name);
-    Entity values(variable, Encoding::kGbk);
+    Entity values(variable, coding);
     const KWPoint point = values.Point(kFirstPoint);
     if (values.IsFaulty()) return std::nullopt;
     return point;
@@ -191,11 +189,11 @@ void CDxfReader::SetDefaultColor(COLORREF background) {
 
 void CDxfReader::Read(std::string_view bytes) {
     RecordScanner scanner(bytes);
-    for (;;) {
-        const Record& record = scanner.Next();
-        if (record.type == "EOF") return;
-        if (record.type != "SECTION") scanner.Fail("此处应为段的开始 SECTION");
-        ReadSection(scanner, record);
+    const Record* record = &scanner.Next();
+    if (record->type != "SECTION") scanner.Fail("此处应为段的开始 SECTION");
+    // Some writers leave groups behind the end of a section, which belong to none and are passed over.
+    for (; record->type != "EOF"; record = &scanner.Next()) {
+        if (record->type == "SECTION") ReadSection(scanner, *record);
     }
 }
 
@@ -212,18 +210,16 @@ void CDxfReader::ReadSection(RecordScanner& scanner, const Record& opening) {
 }
 
 void CDxfReader::ReadHeader(const Record& header) {
-    const std::string_view version = Trim(FindVariable(header, "$ACADVER").Find(kText).value_or(""));
-    if (version.size() == kFirstUtf8Version.size() && version.starts_with("AC1") && version >= kFirstUtf8Version) {
-        m_encoding = Encoding::kUtf8;
-    }
+    const std::string_view version = FindVariable(header, "$ACADVER").Find(kText).value_or("");
+    m_coding = TextCoding(version, FindVariable(header, "$DWGCODEPAGE").Find(kCodePage).value_or(""));
 
-    const auto low = FindPointVariable(header, "$LIMMIN");
-    const auto high = FindPointVariable(header, "$LIMMAX");
+    const auto low = FindPointVariable(header, "$LIMMIN", m_coding);
+    const auto high = FindPointVariable(header, "$LIMMAX", m_coding);
     if (low && high) m_limits = {low->x, low->y, high->x, high->y};
 }
 
 void CDxfReader::ReadLayer(const Record& record) {
-    Entity values(record, m_encoding);
+    Entity values(record, m_coding);
     const CString name = values.Text(kName, m_layers.empty() ? CString() : m_layers.back().name);
     const COLORREF color = AciToRgb(values.Integer(kColor, kWhiteNumber));
     m_layers.push_back({name, true, color});
@@ -233,9 +229,14 @@ void CDxfReader::ReadLayer(const Record& record) {
 void CDxfReader::ReadEntity(const Record& record) {
     static_assert(kKinds.size() == kEntityKinds);
     const auto kind = std::ranges::find(kKinds, record.type, &EntityKind::type);
-    if (kind == kKinds.end()) return;
+    if (kind == kKinds.end()) {
+        // Vertices, attributes and their end belong to the entity before them.
+        constexpr std::array<std::string_view, 3> kParts{"VERTEX", "ATTRIB", "SEQEND"};
+        if (std::ranges::find(kParts, record.type) == kParts.end()) ++m_leftOut[CString(record.type)];
+        return;
+    }
 
-    Entity entity(record, m_encoding);
+    Entity entity(record, m_coding);
     Object object = kind->make(entity);
     object->SetLayerName(entity.Text(kLayerName));
     object->SetColor(AciToRgb(entity.Integer(kColor, m_defaultColorNumber)));

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "dxf/code_page.h"
 #include "dxf/colors.h"
 #include "dxf/records.h"
 #include "platform/host/drawing/drawing_object.h"
@@ -13,7 +15,7 @@
 namespace dxf {
 
 /// Reads the limits, the layers, and the lines, arcs, circles, texts and light-weight polylines of a text DXF file.
-/// Other entities, blocks and bulges are not read.
+/// Other entities are only counted; blocks and bulges are not read.
 class CDxfReader {
 public:
     /// Where the file gives no colour, objects are black on a white background and white on any other.
@@ -28,6 +30,8 @@ public:
 
     /// The entities left out because they lack a group or hold a number that is none.
     int GetSkippedCount() const { return m_skipped; }
+    /// How many entities of each other kind the drawing holds.
+    const std::map<CString, int>& GetLeftOutKinds() const { return m_leftOut; }
     /// Nothing unless the file gives both corners.
     const std::optional<tagKWWINDOWRECT>& GetLimits() const { return m_limits; }
     const std::vector<CKWLayer>& GetLayers() const { return m_layers; }
@@ -43,12 +47,13 @@ private:
     void ReadEntity(const Record& record);
 
     int m_defaultColorNumber = kBlackNumber;
-    Encoding m_encoding = Encoding::kGbk;
+    TextCoding m_coding;
     std::optional<tagKWWINDOWRECT> m_limits;
     std::vector<CKWLayer> m_layers;
     std::unordered_map<CString, COLORREF> m_layerColors;
     std::array<std::vector<std::unique_ptr<CKWDrwGeneral>>, kEntityKinds> m_objects;
     int m_skipped = 0;
+    std::map<CString, int> m_leftOut;
 };
 
 }  // namespace dxf

@@ -1,9 +1,6 @@
 #include "dxf/records.h"
 
 #include <algorithm>
-#include <charconv>
-
-#include <QString>
 
 namespace dxf {
 namespace {
@@ -13,14 +10,6 @@ constexpr int kCommentCode = 999;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 /// What some programs put behind the last character of a text file.
 constexpr char kEndOfFileMark = '\x1A';
-
-/// The UTF-16 unit that four hexadecimal digits spell.
-std::optional<char16_t> ParseHexUnit(std::string_view digits) {
-    std::uint16_t unit = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16);
-    if (end - digits.data() != 4) return std::nullopt;
-    return unit;
-}
 
 }  // namespace
 
@@ -72,26 +61,6 @@ const Record& RecordScanner::Next() {
     for (; group.code != kTypeCode; group = NextGroup()) m_record.groups.push_back(group);
     m_nextType = Trim(group.value);
     return m_record;
-}
-
-CString DecodeText(std::string_view bytes, Encoding encoding) {
-    // The second byte of a GBK character may be a backslash, so escapes are looked for only after decoding.
-    const CString decoded = encoding == Encoding::kGbk ? FromGbk(bytes) : CString(bytes);
-
-    // By way of UTF-16 two escapes can make one character, and bytes that are no UTF-8 are replaced.
-    constexpr std::string_view kEscape = "\\U+";
-    QString text;
-    for (std::string_view rest = decoded; !rest.empty();) {
-        const std::size_t plain = std::min(rest.find(kEscape), rest.size());
-        text += QString::fromUtf8(rest.data(), static_cast<qsizetype>(plain));
-        rest.remove_prefix(plain);
-        if (rest.empty()) break;
-
-        const std::optional<char16_t> unit = ParseHexUnit(rest.substr(kEscape.size(), 4));
-        text += QChar(unit.value_or(u'\\'));
-        rest.remove_prefix(unit ? kEscape.size() + 4 : 1);
-    }
-    return text.toStdString();
 }
 
 }  // namespace dxf

@@ -52,9 +52,4 @@ private:
     Record m_record;
 };
 
-enum class Encoding { kGbk, kUtf8 };
-
-/// A text value as UTF-8, with its \U+XXXX escapes resolved.
-CString DecodeText(std::string_view bytes, Encoding encoding);
-
 }  // namespace dxf

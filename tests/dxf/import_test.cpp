@@ -38,7 +38,7 @@ TEST_F(DxfImport, InsertsTheKindsInTheirOrderWithConsecutiveIdentifiers) {
     EXPECT_EQ(document.GetObjects().front()->GetID(), 2);
     EXPECT_EQ(document.GetDrawList().GetNextID(), 8);
     EXPECT_TRUE(document.IsModified());
-    EXPECT_THAT(messages.Take(), IsEmpty());
+    ExpectOneMessage(Severity::kWarning, "1 个 POINT");
 }
 
 TEST_F(DxfImport, TakesAnyPaddingLineEndAndLineLengthAndNoValueForAName) {
@@ -78,6 +78,30 @@ TEST_F(DxfImport, SkipsEachFaultyEntityAloneAndSaysHowMany) {
     ExpectOneMessage(Severity::kWarning, " 10 ");
 }
 
+TEST_F(DxfImport, NamesTheKindsItLeavesOutInTheSameMessage) {
+    Import(
+        File("0|ELLIPSE|8|0|0|HATCH|8|0|0|ELLIPSE|8|0|"
+             "0|INSERT|66|1|2|B|0|ATTRIB|8|0|0|SEQEND|"
+             "0|POLYLINE|66|1|0|VERTEX|10|0|20|0|0|VERTEX|10|1|20|1|0|SEQEND|"
+             "0|LINE|8|0|10|1|" +
+                 kLine,
+             Section("BLOCKS", "0|BLOCK|2|B|0|SPLINE|8|0|0|ENDBLK|")));
+    EXPECT_THAT(Contents(), ElementsAre(kLineRead));
+    ExpectOneMessage(Severity::kWarning,
+                     "有 1 个图元因缺少数据或数值无效而未能导入。\n"
+                     "不支持以下类型的图元，未导入：2 个 ELLIPSE、1 个 HATCH、1 个 INSERT、1 个 POLYLINE。");
+}
+
+TEST_F(DxfImport, PassesOverGroupsBetweenSections) {
+    const std::string strays = "9|$EXTMIN|10|0|20|0|0|ENDSEC|999|note|0|ENDSEC|";
+    Import(File(kLine, Section("HEADER", "9|$LIMMIN|10|1|20|2|") + strays + Section("TABLES", "") + strays));
+    EXPECT_THAT(Contents(), ElementsAre(kLineRead));
+    EXPECT_THAT(messages.Take(), IsEmpty());
+
+    Import(Lines(kLine + "0|EOF"));
+    ExpectOneMessage(Severity::kError, "SECTION");
+}
+
 TEST_F(DxfImport, PolyLinesAreClosedByBitZeroAndAtMostThreeWide) {
     const struct {
         const char* groups;
@@ -94,25 +118,77 @@ TEST_F(DxfImport, PolyLinesAreClosedByBitZeroAndAtMostThreeWide) {
     }
 }
 
-TEST_F(DxfImport, DecodesTextsByTheFilesVersion) {
+std::string Header(const std::string& version, const std::string& codePage) {
+    return Section("HEADER", "9|$ACADVER|1|" + version + "|9|$DWGCODEPAGE|3|" + codePage + "|");
+}
+
+TEST_F(DxfImport, DecodesTextsAndNamesByTheFilesVersionAndCodePage) {
     const std::string mtext = "0|MTEXT|8|0|10|0|20|0|";
     const struct {
         const char* version;
+        const char* codePage;
         std::string entity;
         const char* text;
     } cases[] = {
-        {"AC1018", Text("\xCB\xED\xB6\xB4"), "隧洞"},
-        {"AC1021", Text("隧洞"), "隧洞"},
-        {"AC1009", Text("a\\U+96A7\\U+6d1e5 \\U+D83D\\U+DE00"), "a隧洞5 😀"},
-        {"AC1009", Text("\\U+12 \\U+"), "\\U+12 \\U+"},
-        {"AC1015", Text("\x81\\U+0041"), "乗U+0041"},  // The backslash is the second byte of a character.
-        {"AC1015", mtext + "1|\\fArial;a;b|", "a;b"},
-        {"AC1015", mtext + "1|;a;b|", ";a;b"},
-        {"AC1015", mtext + "3|one |3|two |1|three|", "one two three"},
+        {"AC1018", "", Text("\xCB\xED\xB6\xB4"), "隧洞"},
+        {"AC1015", "ANSI_1252", Text("Gr\xF6\xDF\x65 5 m\xB2; \xD8 20"), "Größe 5 m²; Ø 20"},
+        {"AC1015", "ansi_1252", Text("h\xE9llo \x80uro \x81"), "héllo €uro ?"},
+        {"AC1018", "ANSI_1251", Text("\xCF\xF0\xE8\xE2\xE5\xF2"), "Привет"},
+        {"AC1015", "ANSI_949", Text("\xC5\xCD\xB3\xCE"), "터널"},
+        {"AC1015", "ANSI_874", Text("\xCD\xD8\xE2\xC1\xA7\xA4\xEC"), "อุโมงค์"},
+        {"AC1015", "ANSI_936", Text("\xCB\xED\xB6\xB4"), "隧洞"},
+        {"AC1015", "DOS437", Text("\xCB\xED\xB6\xB4"), "隧洞"},
+        {"AC1021", "ANSI_1252", Text("隧洞"), "隧洞"},
+        {"AC1009", "", Text("a\\U+96A7\\U+6d1e5 \\U+D83D\\U+DE00"), "a隧洞5 😀"},
+        {"AC1009", "", Text("\\U+12 \\U+"), "\\U+12 \\U+"},
+        // In these the second byte of a character is a backslash or a brace.
+        {"AC1015", "", Text("\x81\\U+0041"), "乗U+0041"},
+        {"AC1015", "ANSI_932", Text("\x83\\U+0041"), "ソU+0041"},
+        {"AC1015", "ANSI_932", mtext + "1|\x83\\P|", "ソP"},
+        {"AC1015", "ANSI_950", mtext + "1|{\\fArial;\xC0G\xAC}}|", "隧洞"},
+        {"AC1015", "ANSI_1252", mtext + "3|Gr\xF6|1|\xDF\x65|", "Größe"},
     };
     for (const auto& c : cases) {
-        Import(File(c.entity, Section("HEADER", Format("9|$ACADVER|1|%s|", c.version))));
-        EXPECT_EQ(document.GetObjects<CKWSimpleText>().back()->GetText(), c.text);
+        Import(File(c.entity, Header(c.version, c.codePage)));
+        EXPECT_EQ(document.GetObjects<CKWSimpleText>().back()->GetText(), c.text) << c.version << " " << c.codePage;
+    }
+
+    Import(File("0|CIRCLE|8|\xC4\xE9|10|0|20|0|40|1|",
+                Header("AC1015", "ANSI_1252") + Layers("0|LAYER|2|0|0|LAYER|2|\xC4\xE9|")));
+    EXPECT_EQ(document.GetObjects().back()->GetLayerName(), "Äé");
+    EXPECT_EQ(document.GetLayerManager().GetLayers().back().name, "Äé");
+}
+
+TEST_F(DxfImport, MultiLineTextsKeepTheirWordsAndLoseTheirFormatCodes) {
+    const struct {
+        std::string value;
+        const char* text;
+    } cases[] = {
+        {"1|ECF80\\PTriode-Pentode;\\POscillator-Mixer;|", "ECF80\nTriode-Pentode;\nOscillator-Mixer;"},
+        {"1|\\fArial;a;b|", "a;b"},
+        {"1|;a;b|", ";a;b"},
+        {"1|{\\fArial;\\H2.5x;\\W0.8;\\Q15;\\T1.1;\\A1;\\C1;\\c255;\\pxi-3,t4;x}y|", "xy"},
+        {"1|a\\~b \\\\ \\{c\\} \\Lu\\l\\Oo\\o\\Kk\\k|", "a\u00A0b \\ {c} uok"},
+        {"1|\\S1^2; \\S3/4; \\S5#6;|", "1^2 3/4 5#6"},
+        {"1|\\U+00D8 \\\\U+0041 \\U+D83D\\U+DE00|", "Ø \\U+0041 😀"},
+        {"1|a\\Xb \\H2 \\|", "a\\Xb \\H2 \\"},
+        {"3|{\\fAr|1|ial;x}|", "x"},
+        {"3|one |3|two |1|three|", "one two three"},
+    };
+    for (const auto& c : cases) {
+        Import(File("0|MTEXT|8|0|10|0|20|0|" + c.value));
+        EXPECT_EQ(document.GetObjects<CKWSimpleText>().back()->GetText(), c.text) << c.value;
+    }
+}
+
+TEST_F(DxfImport, MultiLineTextsTakeTheHeightOfTheirCharacters) {
+    const struct {
+        const char* groups;
+        double height;
+    } cases[] = {{"40|1.5|43|20|", 1.5}, {"43|20|40|2.8|", 2.8}, {"43|20|", 20}, {"", 12}};
+    for (const auto& c : cases) {
+        Import(File(Format("0|MTEXT|8|0|10|0|20|0|%s1|a|", c.groups)));
+        EXPECT_EQ(document.GetObjects<CKWSimpleText>().back()->GetHeight(), c.height) << c.groups;
     }
 }
 

@@ -42,7 +42,7 @@ TEST_F(DxfOutside, ImportsWhatEzdxfWrote) {
         RunEzdxf({"write", path, version});
         dxf::Import(document, path);
 
-        EXPECT_THAT(messages.TakeTexts(), testing::IsEmpty());
+        EXPECT_THAT(messages.TakeTexts(), ElementsAre("不支持以下类型的图元，未导入：1 个 ELLIPSE。"));
         ASSERT_THAT(Contents(), ElementsAre("直线 (1, 2) (4, 6) 5", "圆弧 (0, 0) 2.5 350° 10°", "圆 (1, 2) 2.8",
                                             testing::StartsWith("文字 隧洞 A (3, 4) 0.5 45°"),
                                             testing::StartsWith("文字 围岩 (5, 6)"), "多段线 3 是"));
