@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dxf/code_page.h"
 #include "dxf/colors.h"
 #include "platform/foundation/angle.h"
 
@@ -20,7 +21,8 @@ public:
         ((m_file << ToLine(items) << '\n'), ...);
     }
 
-    void BeginHeader() { Lines("  0", "SECTION", "  2", "HEADER"); }
+    /// Readers take a file without a code page for one of a Western script.
+    void BeginHeader() { Lines("  0", "SECTION", "  2", "HEADER", "  9", "$DWGCODEPAGE", "  3", "ANSI_936"); }
     void WritePointStyle() { Lines("  9", "$PDMODE", " 70", "96", "  9", "$PDSIZE", " 40", "2"); }
     void BeginLayerTable() { Lines(" 0", "SECTION", "  2", "TABLES", " 0", "TABLE", "  2", "LAYER", " 70", " 2"); }
     void EndLayerTable() { Lines("  0", "ENDTAB"); }
@@ -35,7 +37,7 @@ private:
         // A line break would turn every later code into a value.
         std::ranges::replace_if(
             text, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-        return ToGbk(text);
+        return ToGbkWithEscapes(text);
     }
 
     std::ostream& m_file;

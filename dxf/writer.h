@@ -9,7 +9,8 @@
 
 namespace dxf {
 
-/// Gathers drawing objects, which must outlive it, and writes them as a text DXF file in GBK.
+/// Gathers drawing objects, which must outlive it, and writes them as a text DXF file in GBK, where characters that
+/// GBK lacks are escaped.
 class CDxfWriter {
 public:
     void AddLine(const CKWLine& line) { m_lines.push_back(&line); }

@@ -24,7 +24,7 @@ TEST_F(DxfExport, WritesEveryLineExactlyAndTheKindsInTheirOrder) {
     AddNew<CKWElement>(document).SetPoints({{1, 2}, {3, 4}});
     AddNew<CKWNode>(document, 1, KWPoint{7, 8}).SetColor(RGB(0, 0, 254));
     auto& text = AddNew<CKWSimpleText>(document);
-    text.SetText("洞");
+    text.SetText("洞Ø€😀");
     text.SetFontName("F");
     AddNew<CKWCircle>(document, KWPoint{1, 2}, 3.0).SetVisible(false);
     AddNew<CKWArc>(document, KWPoint{1, 2}, 3.0, 0.0, kPi / 2).SetLayerName("A");
@@ -33,22 +33,23 @@ TEST_F(DxfExport, WritesEveryLineExactlyAndTheKindsInTheirOrder) {
     AddNew<CKWLine>(document).Delete();
     AddNew<CKWBndFrc>(document);
 
-    EXPECT_EQ(Exported(),
-              Expected("  0|SECTION|  2|HEADER|  9|$LIMMIN| 10|-2#| 20|-3#|  9|$LIMMAX| 10|1.5000000000000000| 20|5#|"
-                       "  9|$PDMODE| 70|96|  9|$PDSIZE| 40|2|  0|ENDSEC|"
-                       " 0|SECTION|  2|TABLES| 0|TABLE|  2|LAYER| 70| 2|"
-                       "  0|LAYER|2|0| 70|  0| 62|  7|  6|CONTINUOUS|"
-                       "  0|LAYER|2|A| 70|  0| 62| 6|  6|CONTINUOUS|"
-                       "  0|ENDTAB|  0|ENDSEC|  0|SECTION|  2|ENTITIES|"
-                       "  0|LINE|  8|0| 62|  1| 60| 0| 10|1#| 20|2#| 30|0.0| 11|3#| 21|4#| 31|0.0|"
-                       "  0|LINE|  8|0| 60| 0| 10|0#| 20|0#| 30|0.0| 11|5#| 21|6#| 31| 0.0|"
-                       "  0|ARC|  8|A| 60| 0| 10|1#| 20|2#| 30|0.0| 40|3#| 50|0#| 51|90#|"
-                       "  0|CIRCLE|  8|0| 60| 1| 10|1#| 20|2#| 30|0.0| 40|3#|"
-                       "  0|TEXT|  8|0| 60| 0| 10|0#| 20|0#| 30|0.0| 40|1#| 1|\xB6\xB4|  7|F|"
-                       "  0|POINT|  8|0| 62|  7| 60| 0| 10|7#| 20|8#| 30|0.0|"
-                       "  0|LINE|  8|0| 60| 0| 10|1#| 20|2#| 30|0.0| 11|3#| 21|4#| 31| 0.0|"
-                       "  0|LINE|  8|0| 60| 0| 10|3#| 20|4#| 30|0.0| 11|1#| 21|2#| 31| 0.0|"
-                       "  0|ENDSEC|  0|EOF"));
+    EXPECT_EQ(Exported(), Expected("  0|SECTION|  2|HEADER|  9|$DWGCODEPAGE|  3|ANSI_936|"
+                                   "  9|$LIMMIN| 10|-2#| 20|-3#|  9|$LIMMAX| 10|1.5000000000000000| 20|5#|"
+                                   "  9|$PDMODE| 70|96|  9|$PDSIZE| 40|2|  0|ENDSEC|"
+                                   " 0|SECTION|  2|TABLES| 0|TABLE|  2|LAYER| 70| 2|"
+                                   "  0|LAYER|2|0| 70|  0| 62|  7|  6|CONTINUOUS|"
+                                   "  0|LAYER|2|A| 70|  0| 62| 6|  6|CONTINUOUS|"
+                                   "  0|ENDTAB|  0|ENDSEC|  0|SECTION|  2|ENTITIES|"
+                                   "  0|LINE|  8|0| 62|  1| 60| 0| 10|1#| 20|2#| 30|0.0| 11|3#| 21|4#| 31|0.0|"
+                                   "  0|LINE|  8|0| 60| 0| 10|0#| 20|0#| 30|0.0| 11|5#| 21|6#| 31| 0.0|"
+                                   "  0|ARC|  8|A| 60| 0| 10|1#| 20|2#| 30|0.0| 40|3#| 50|0#| 51|90#|"
+                                   "  0|CIRCLE|  8|0| 60| 1| 10|1#| 20|2#| 30|0.0| 40|3#|"
+                                   "  0|TEXT|  8|0| 60| 0| 10|0#| 20|0#| 30|0.0| 40|1#|"
+                                   " 1|\xB6\xB4\\U+00D8\\U+20AC\\U+D83D\\U+DE00|  7|F|"
+                                   "  0|POINT|  8|0| 62|  7| 60| 0| 10|7#| 20|8#| 30|0.0|"
+                                   "  0|LINE|  8|0| 60| 0| 10|1#| 20|2#| 30|0.0| 11|3#| 21|4#| 31| 0.0|"
+                                   "  0|LINE|  8|0| 60| 0| 10|3#| 20|4#| 30|0.0| 11|1#| 21|2#| 31| 0.0|"
+                                   "  0|ENDSEC|  0|EOF"));
 }
 
 TEST_F(DxfExport, OnlyAClosedPolyLineGetsAClosingSegment) {
@@ -69,14 +70,14 @@ TEST_F(DxfExport, ReadsItsOwnTextsAndLayersBackEvenWithLineBreaksInThem) {
     document.GetLayerManager().AddLayer("衬\n砌", true, kGreen);
     auto& text = AddNew<CKWSimpleText>(document);
     text.SetLayerName("衬\n砌");
-    text.SetText("拱顶\r\n  0\nEOF");
+    text.SetText("拱顶 Ø 20 €\r\n  0\nEOF");
     dxf::Export(document, path);
 
     CKWDoc again;
     dxf::Import(again, path);
     EXPECT_THAT(messages.Take(), testing::IsEmpty());
     const CKWSimpleText* read = again.GetObjects<CKWSimpleText>().at(0);
-    EXPECT_EQ(read->GetText(), "拱顶    0 EOF");
+    EXPECT_EQ(read->GetText(), "拱顶 Ø 20 €    0 EOF");
     EXPECT_EQ(read->GetLayerName(), "衬 砌");
     EXPECT_EQ(read->GetColor(), kGreen);
 }

@@ -3,6 +3,7 @@
 outside_reader.py list FILE
 outside_reader.py write FILE VERSION
 """
+import re
 import sys
 
 import ezdxf
@@ -16,16 +17,22 @@ VALUES = {
 }
 
 
+def unescape(text):
+    """Resolves the \\U+XXXX escapes, which ezdxf leaves in texts; two of them may make one character."""
+    units = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda escape: chr(int(escape[1], 16)), text)
+    return units.encode("utf-16", "surrogatepass").decode("utf-16")
+
+
 def show(value):
     if isinstance(value, str):
-        return value
+        return unescape(value)
     if isinstance(value, float):
         return f"{value:g}"
     return f"({value.x:g},{value.y:g})"
 
 
 def list_entities(path):
-    drawing = ezdxf.readfile(path, encoding="gbk")
+    drawing = ezdxf.readfile(path)
     for entity in drawing.modelspace():
         layer = drawing.layers.get(entity.dxf.layer)
         values = [show(entity.dxf.get(name)) for name in VALUES[entity.dxftype()]]

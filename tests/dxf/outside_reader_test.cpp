@@ -8,18 +8,23 @@ namespace {
 using testing::ElementsAre;
 using DxfOutside = DxfTest;
 
-/// What the script printed.
-std::string RunEzdxf(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), PELLUN_SOURCE_DIR "/tests/dxf/outside_reader.py");
-    QProcess python;
-    python.start("/usr/bin/python3", ToQt(arguments));
-    EXPECT_TRUE(python.waitForFinished(120'000) && python.exitCode() == 0)
-        << python.readAllStandardError().toStdString();
-    return python.readAllStandardOutput().toStdString();
+/// What the program printed.
+std::string RunProgram(const char* program, const std::vector<std::string>& arguments) {
+    QProcess process;
+    process.start(program, ToQt(arguments));
+    EXPECT_TRUE(process.waitForFinished(240'000) && process.exitCode() == 0)
+        << program << ": " << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput().toStdString();
 }
 
-TEST_F(DxfOutside, EzdxfReadsAnExport) {
+std::string RunEzdxf(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), PELLUN_SOURCE_DIR "/tests/dxf/outside_reader.py");
+    return RunProgram("/usr/bin/python3", arguments);
+}
+
+TEST_F(DxfOutside, EzdxfReadsAnExportByItsCodePage) {
     AddOneOfEachKind(document);
+    AddNew<CKWSimpleText>(document).SetText("Ø 20 €");
     dxf::Export(document, path);
     EXPECT_EQ(RunEzdxf({"list", path}),
               "LINE 0:7 256 (0,0) (1,1)\n"
@@ -30,9 +35,24 @@ TEST_F(DxfOutside, EzdxfReadsAnExport) {
               "ARC 轮廓:5 256 (2.5,0.5) 0.5 286.479 114.592\n"
               "CIRCLE 0:7 1 (4.5,0.5) 0.5\n"
               "TEXT 0:7 256 (0.2,2) 0.25 隧洞 Dg\n"
+              "TEXT 0:7 256 (0,0) 1 Ø 20 €\n"
               "POINT 0:7 256 (2.5,2.5)\n"
               "LINE 0:7 256 (4,2) (5,3)\n"
               "LINE 0:7 256 (5,3) (4,2)\n");
+}
+
+TEST_F(DxfOutside, LibreOfficeDrawShowsTheTextsOfAnExport) {
+    AddOneOfEachKind(document);
+    AddNew<CKWSimpleText>(document).SetText("Ø 20 €");
+    dxf::Export(document, path);
+
+    // With a profile of its own it does not hand the job to an instance that is already running.
+    RunProgram("soffice",
+               {"-env:UserInstallation=file://" + (folder / "profile").string(), "--headless",
+                "--infilter=DXF - AutoCAD Interchange", "--convert-to", "pdf", "--outdir", folder.Path(), path});
+    const std::string shown = RunProgram("pdftotext", {std::filesystem::path(path).replace_extension(".pdf"), "-"});
+    EXPECT_THAT(shown, testing::HasSubstr("隧洞 Dg"));
+    EXPECT_THAT(shown, testing::HasSubstr("Ø 20 €"));
 }
 
 TEST_F(DxfOutside, ImportsWhatEzdxfWrote) {
