@@ -1,5 +1,10 @@
+#include <map>
+#include <sstream>
+
 #include <QProcess>
 
+#include "dxf/reader.h"
+#include "platform/foundation/angle.h"
 #include "platform/widgets/qt_conversions.h"
 #include "tests/dxf/dxf_fixture.h"
 
@@ -69,6 +74,89 @@ TEST_F(DxfOutside, ImportsWhatEzdxfWrote) {
         EXPECT_EQ(document.GetObjects().front()->GetLayerName(), "衬砌");
         EXPECT_EQ(document.GetObjects().front()->GetColor(), kRed);
     }
+}
+
+/// The drawings of a parts library, as Debian's librecad-data installs them.
+const std::filesystem::path kPartsLibrary = "/usr/share/librecad/library";
+
+CString Number(double value) { return Format("%.10g", value); }
+CString Coordinates(KWPoint point) { return Number(point.x) + " " + Number(point.y); }
+
+void ReplaceAll(CString& text, std::string_view part, std::string_view by) {
+    for (auto at = text.find(part); at != CString::npos; at = text.find(part, at + by.size())) {
+        text.replace(at, part.size(), by);
+    }
+}
+
+/// A text on one line, as the script writes it. To the script a hard space is a space, and the codes of the special
+/// characters, which the reader leaves as written, are those characters.
+CString OneLine(const CString& text) {
+    CString line;
+    for (const char c : text) line += c == '\\' ? "\\\\" : c == '\n' ? "\\n" : CString(1, c);
+    for (const auto& [code, character] : {std::pair{"\u00A0", " "}, {"%%c", "Ø"}, {"%%d", "°"}, {"%%p", "±"}}) {
+        ReplaceAll(line, code, character);
+    }
+    return line;
+}
+
+/// An object read, in the script's words. Both kinds of text come in as texts.
+CString Describe(const CKWDrwGeneral& object) {
+    const CString head = " " + object.GetLayerName() + " ";
+    if (const auto* line = dynamic_cast<const CKWLine*>(&object)) {
+        return "LINE" + head + Coordinates(line->FromPoint()) + " " + Coordinates(line->ToPoint());
+    }
+    if (const auto* arc = dynamic_cast<const CKWArc*>(&object)) {
+        return "ARC" + head + Coordinates(arc->GetCenter()) + " " + Number(arc->GetRadius()) + " " +
+               Number(Degrees(arc->GetStartAngle())) + " " + Number(Degrees(arc->GetEndAngle()));
+    }
+    if (const auto* circle = dynamic_cast<const CKWCircle*>(&object)) {
+        return "CIRCLE" + head + Coordinates(circle->GetCenter()) + " " + Number(circle->GetRadius());
+    }
+    if (const auto* text = dynamic_cast<const CKWSimpleText*>(&object)) {
+        return "TEXT" + head + Coordinates(text->GetPosition()) + " " + Number(text->GetHeight()) + " " +
+               OneLine(text->GetText());
+    }
+    const auto& polyLine = dynamic_cast<const CKWPolyLine&>(object);
+    CString described = "LWPOLYLINE" + head + (polyLine.IsClosed() ? "1" : "0");
+    for (const KWPoint point : polyLine.GetPoints()) described += " " + Coordinates(point);
+    return described;
+}
+
+/// What the reader made of a drawing, in the script's words.
+std::vector<CString> ReadAsPellunDoes(const std::filesystem::path& path) {
+    dxf::CDxfReader reader;
+    try {
+        reader.Read(ReadFile(path));
+    } catch (const dxf::FormatError& error) {
+        return {CString("refused: ") + error.what()};
+    }
+    std::vector<CString> read;
+    for (const auto& object : reader.TakeObjects()) read.push_back(Describe(*object));
+    for (const auto& [kind, count] : reader.GetLeftOutKinds()) read.push_back(Format("OTHER %s %d", kind, count));
+    return read;
+}
+
+TEST_F(DxfOutside, ReadsEveryDrawingOfAPartsLibraryAsEzdxfDoes) {
+    if (!std::filesystem::exists(kPartsLibrary)) GTEST_SKIP() << "The parts library is not installed.";
+    std::istringstream listing(RunEzdxf({"library", kPartsLibrary}));
+
+    std::map<CString, std::vector<CString>> expected;
+    std::vector<CString>* drawing = nullptr;
+    for (std::string line; std::getline(listing, line);) {
+        if (line.starts_with("DRAWING ")) {
+            drawing = &expected[line.substr(8, line.rfind(' ') - 8)];
+        } else {
+            ASSERT_NE(drawing, nullptr) << line;
+            drawing->push_back(line);
+        }
+    }
+
+    int entities = 0;
+    for (const auto& [name, entitiesRead] : expected) {
+        entities += static_cast<int>(entitiesRead.size());
+        EXPECT_THAT(ReadAsPellunDoes(kPartsLibrary / name), testing::ElementsAreArray(entitiesRead)) << name;
+    }
+    EXPECT_GT(entities, 0);
 }
 
 }  // namespace
