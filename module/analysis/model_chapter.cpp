@@ -24,7 +24,7 @@ CString Fixed(double value) { return Format("%.3lf", value); }
 void WriteMaterialTable(ReportPen& pen, const SegmentJointParams& ring) {
     if (ring.materials.empty()) return;
     const CSTMaterial& material = ring.materials.front();
-    pen.Table("隧洞断面衬砌材料参数表", {"材料名称", "弹性模量E(kN/m2)", "重度γ(kN/m2)", "面积A(m2)", "转动惯量I(m4)"},
+    pen.Table("隧洞断面衬砌材料参数表", {"材料名称", "弹性模量E(kN/m2)", "重度γ(kN/m3)", "面积A(m2)", "转动惯量I(m4)"},
               {{{material.GetName()},
                 {Format("%g ", material.GetE())},
                 {Fixed(ring.unitWeight)},

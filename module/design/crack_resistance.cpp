@@ -46,5 +46,5 @@ CrackResistResult CheckUncracked(const CrackResistBasis& basis, SectionForces fo
 
     // Inside the core of the section a compressive force causes no tension, and the resistance comes out negative.
     const bool met = (noMoment && noForce) || (compressed && resistance <= g_zero) || resistance - load > g_zero;
-    return {met && std::isfinite(resistance + load + forces.M), resistance, load};
+    return {met && std::isfinite(resistance + load + forces.M), resistance, load, basis.loadFactor};
 }

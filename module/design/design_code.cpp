@@ -68,7 +68,7 @@ CrackWidthResult CDesignCode::CheckCrackWidth(SectionForces forces, SectionSize 
     return result;
 }
 
-void CDesignCode::WriteReport(ReportPen& pen) const {
+void CDesignCode::WriteReport(ReportPen& pen, SectionSize size) const {
     pen.Heading(style::kHeading3, "2.2.1 配筋的相关参数");
     pen.Heading(style::kHeading4, "2.2.1.1 建筑物安全参数");
     pen.Body(Format("建筑物安全等级：%d 级。", m_buildingGrade + 1));
@@ -81,21 +81,28 @@ void CDesignCode::WriteReport(ReportPen& pen) const {
     pen.Heading(style::kHeading4, "2.2.1.3 钢筋参数");
     pen.Body("钢筋种类：" + GetCurrentSteel().name);
     pen.Body(Format("钢筋类型：%s", BarTypeText()));
-    pen.Body(Format("钢筋直经：%.1f mm。", m_barDiameter));
+    pen.Body(Format("钢筋直径：%.1f mm。", m_barDiameter));
 
     pen.Heading(style::kHeading4, "2.2.1.4 计算方法：");
     WriteDesignMethod(pen);
 
     pen.Heading(style::kHeading3, "2.2.2 正常使用极限状态验算的相关参数");
-    WriteCrackParameters(pen);
+    WriteCrackParameters(pen, size);
 }
 
 void CDesignCode::WriteLayout(ReportPen& pen) const {
     pen.Body(m_layout == Layout::kAsymmetric ? "配筋方式：不对称配筋。" : "配筋方式：对称配筋。");
 }
 
-void CDesignCode::WriteAllowedCrackWidth(ReportPen& pen) const {
-    pen.Body(Format("钢筋混凝土结构构件最大裂缝宽度允许值δfmax：%.2f mm。", m_allowedCrackWidth));
+void CDesignCode::WriteAllowedCrackWidth(ReportPen& pen, double width, std::string_view origin) const {
+    const CString value = origin.empty() ? Format("%.2f mm。", width) : Format("%.2f mm（%s）。", width, origin);
+    pen.Body("钢筋混凝土结构构件最大裂缝宽度允许值δfmax：" + value);
+}
+
+void CDesignCode::WriteCorrectedPlasticCoefficient(ReportPen& pen, SectionSize size, std::string_view formula,
+                                                   double stated, double heightFactor, std::string_view height) const {
+    pen.Body(Format("修正后的截面抵抗矩塑性系数：%s = %g × %.3f = %.4f（%s）", formula, stated, heightFactor,
+                    GetSectionPlasticCoefficient(size), height));
 }
 
 double CDesignCode::ComputeBendingCoefficient(double l0, double b) {

@@ -43,8 +43,11 @@ public:
     /// A section without tension steel has no width to give: it gets 0 and the verdict on its crack resistance.
     CrackWidthResult CheckCrackWidth(SectionForces forces, SectionSize size, SteelAreas steel) const;
 
-    /// Sections 2.2.1 and 2.2.2: the parameters of the design and of the checks.
-    void WriteReport(ReportPen& pen) const;
+    /// Sections 2.2.1 and 2.2.2: the parameters of the design and of the checks, each factor as it applies to a
+    /// section of this size.
+    void WriteReport(ReportPen& pen, SectionSize size) const;
+    /// The factor by which the strength design multiplies these forces: K or γd.
+    virtual double GetDesignFactor(SectionForces forces) const = 0;
 
     /// φ for the slenderness l0/b. Beyond 50 it goes on falling, through zero.
     static double ComputeBendingCoefficient(double l0, double b);
@@ -104,7 +107,11 @@ protected:
     bool IsSlender(const Rectangle& section) const { return Slenderness(section) > 8; }
     double ModularRatio() const { return GetCurrentSteel().Es / GetCurrentConcrete().modulus; }
     void WriteLayout(ReportPen& pen) const;
-    void WriteAllowedCrackWidth(ReportPen& pen) const;
+    /// The width that the verdicts use, with where it comes from unless that is the width typed.
+    void WriteAllowedCrackWidth(ReportPen& pen, double width, std::string_view origin = {}) const;
+    /// γ as the crack-resistance check takes it: the stated one times `heightFactor`, which `formula` gives.
+    void WriteCorrectedPlasticCoefficient(ReportPen& pen, SectionSize size, std::string_view formula, double stated,
+                                          double heightFactor, std::string_view height) const;
 
 private:
     /// `ratios` stays when the code has none for its materials.
@@ -121,7 +128,7 @@ private:
     /// The texts of the report that differ between the codes.
     virtual std::string_view BarTypeText() const = 0;
     virtual void WriteDesignMethod(ReportPen& pen) const = 0;
-    virtual void WriteCrackParameters(ReportPen& pen) const = 0;
+    virtual void WriteCrackParameters(ReportPen& pen, SectionSize size) const = 0;
 
     MaterialTables m_tables;
     CString m_concreteKey;

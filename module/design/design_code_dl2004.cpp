@@ -209,15 +209,25 @@ std::string_view CDesignCodeDL2004::BarTypeText() const {
     return GetBarType() == kPlainBars ? "光面钢筋。" : "变形钢筋。";
 }
 
+const char* CDesignCodeDL2004::CombinationName() const {
+    return m_combination == Combination::kShortTerm ? "短期组合" : "长期组合";
+}
+
 void CDesignCodeDL2004::WriteDesignMethod(ReportPen& pen) const {
     pen.Line(style::kIndented, "按概率极限状态设计方法计算。");
     WriteLayout(pen);
-    pen.Body(Format("荷载时间效应组合：%s", m_combination == Combination::kShortTerm ? "短期组合" : "长期组合"));
+    pen.Body(Format("荷载时间效应组合：%s", CombinationName()));
     pen.Body(Format("结构系数γd：%.2f", m_structureFactor));
 }
 
-void CDesignCodeDL2004::WriteCrackParameters(ReportPen& pen) const {
-    pen.Body(Format("环境条件类别：%s", EnvironmentOf(m_environmentClass).name));
-    WriteAllowedCrackWidth(pen);
+void CDesignCodeDL2004::WriteCrackParameters(ReportPen& pen, SectionSize size) const {
+    const char* environment = EnvironmentOf(m_environmentClass).name;
+    pen.Body(Format("环境条件类别：%s", environment));
+    // The verdicts take the table's limit, whatever width was typed.
+    WriteAllowedCrackWidth(pen, GetCrackWidthLimit(), Format("%s环境条件、%s的限值", environment, CombinationName()));
     pen.Body(Format("截面抵抗矩的塑性系数γm：%.2f", m_gammaM));
+    const double h = size.h * kMmPerMetre;
+    WriteCorrectedPlasticCoefficient(pen, size, "γm × min(0.7 + 300/h, 1.1)", m_gammaM, PlasticCoefficient(1, h),
+                                     Format(h > 3000 ? "h = %.0f mm，按3000 mm计" : "h = %.0f mm", h));
+    pen.Body(Format("混凝土拉应力限制系数αct：%.2f（%s）", GetAlphaCt(), CombinationName()));
 }

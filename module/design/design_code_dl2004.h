@@ -22,6 +22,7 @@ public:
     void EditParameters() override;
     double GetPlasticCoefficient(double h) const override { return PlasticCoefficient(m_gammaM, h); }
     double GetSectionPlasticCoefficient(SectionSize size) const override;
+    double GetDesignFactor(SectionForces) const override { return m_structureFactor; }
 
     static MaterialTables BuildMaterialTables();
 
@@ -73,13 +74,14 @@ private:
     CrackWidthResult JudgeCrackWidth(double width) const override;
     std::string_view BarTypeText() const override;
     void WriteDesignMethod(ReportPen& pen) const override;
-    void WriteCrackParameters(ReportPen& pen) const override;
+    void WriteCrackParameters(ReportPen& pen, SectionSize size) const override;
 
     Crack CrackInBending(double moment, const Rectangle& section, SteelAreas steel) const;
     Crack CrackInCompression(double force, double e0, const Rectangle& section, SteelAreas steel) const;
     Crack CrackInAxialTension(double force, const Rectangle& section, SteelAreas steel) const;
     Crack CrackInEccentricTension(double force, double e0, const Rectangle& section, SteelAreas steel) const;
     double TensionZone(double cover, const Rectangle& section) const;
+    const char* CombinationName() const;
 
     double m_structureFactor = 1.2;
     Combination m_combination = Combination::kLongTerm;

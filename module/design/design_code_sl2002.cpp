@@ -125,7 +125,13 @@ double CDesignCodeSL2002::GetBarTypeFactor(int barType) {
     return barType == kThreadedBars ? 0.7 : barType == kPlainBars ? 1.0 : 1.25;
 }
 
-double CDesignCodeSL2002::GetPlasticCoefficient(double h) const { return m_gamma * (1.1 - 0.1 * std::min(h, 3.0)); }
+double CDesignCodeSL2002::GetPlasticCoefficient(double h) const { return m_gamma * HeightFactor(h); }
+
+double CDesignCodeSL2002::HeightFactor(double h) { return 1.1 - 0.1 * std::min(h, 3.0); }
+
+double CDesignCodeSL2002::GetDesignFactor(SectionForces forces) const {
+    return forces.N > g_zero ? m_strengthFactors.compression : m_strengthFactors.tension;
+}
 
 void CDesignCodeSL2002::FindMinRatios(SectionForces forces, MinRatios& ratios) const {
     ratios = GetMinRatios(forces, GetConcreteGrade()).value_or(ratios);
@@ -134,7 +140,7 @@ void CDesignCodeSL2002::FindMinRatios(SectionForces forces, MinRatios& ratios) c
 void CDesignCodeSL2002::FillDesignBasis(SectionForces forces, DesignBasis& basis) const {
     const ConcreteProps concrete = GetCurrentConcrete();
     const SteelProps steel = GetCurrentSteel();
-    const double K = forces.N > g_zero ? m_strengthFactors.compression : m_strengthFactors.tension;
+    const double K = GetDesignFactor(forces);
     basis.Nd = K * forces.N * kNewtonsPerKn;
     basis.Md = std::abs(K * forces.M) * kNmmPerKnm;
     basis.fc = FromKgPerCm2(concrete.strength[kRw]);
@@ -186,12 +192,24 @@ std::string_view CDesignCodeSL2002::BarTypeText() const {
 void CDesignCodeSL2002::WriteDesignMethod(ReportPen& pen) const {
     pen.Body("按单一安全系数极限状态设计方法计算。");
     WriteLayout(pen);
-    pen.Body(Format("钢筋混凝土结构构件的强度安全系数K：%.2f", m_strengthFactors.tension));
+    pen.Body("钢筋混凝土结构构件的强度安全系数K：");
+    pen.Line(style::kBlock6, Format("轴心受拉、受弯、偏心受拉构件：%.2f", m_strengthFactors.tension));
+    pen.Line(style::kBlock6, Format("轴心受压、偏心受压构件：%.2f", m_strengthFactors.compression));
 }
 
-void CDesignCodeSL2002::WriteCrackParameters(ReportPen& pen) const {
+void CDesignCodeSL2002::WriteCrackParameters(ReportPen& pen, SectionSize size) const {
+    // The factor follows from e0 alone: a compressive force near the axis, and pure bending with its e0 of 0, take the
+    // first, as the ties do.
+    const Rectangle section(size, GetCovers());
     pen.Body("按单一安全系数正常使用极限状态验算。");
-    pen.Body(Format("钢筋混凝土结构构件的抗裂安全系数Kf：%.2f", m_crackFactors.tension));
-    WriteAllowedCrackWidth(pen);
+    pen.Body("钢筋混凝土结构构件的抗裂安全系数Kf：");
+    pen.Line(style::kBlock6, Format("e0 ≤ (h0 − a')/2 = %.1f mm：%.2f（轴心受拉、小偏心受拉构件，及偏心距同样小的受压、"
+                                    "受弯构件）",
+                                    section.zs / 2, m_crackFactors.tension));
+    pen.Line(style::kBlock6, Format("e0 > (h0 − a')/2：%.2f（偏心受压、大偏心受拉构件）", m_crackFactors.bending));
+    pen.Line(style::kBlock6, "其中e0 = |M/N|，M、N为未乘安全系数的内力。");
+    WriteAllowedCrackWidth(pen, GetStoredCrackWidth());
     pen.Body(Format("截面抵抗矩的塑性系数γ：%.2f", m_gamma));
+    WriteCorrectedPlasticCoefficient(pen, size, "γ × (1.1 − 0.1h)", m_gamma, HeightFactor(size.h),
+                                     Format(size.h > 3 ? "h = %.3f m，按3 m计" : "h = %.3f m", size.h));
 }

@@ -36,7 +36,11 @@ public:
     bool UsesPartialFactors() const override { return false; }
     void EditParameters() override;
     double GetPlasticCoefficient(double h) const override;
+    /// The factor on γ for a height in m.
+    static double HeightFactor(double h);
     double GetSectionPlasticCoefficient(SectionSize size) const override { return GetPlasticCoefficient(size.h); }
+
+    double GetDesignFactor(SectionForces forces) const override;
 
     static MaterialTables BuildMaterialTables();
 
@@ -73,7 +77,7 @@ private:
     CrackWidthResult JudgeCrackWidth(double width) const override;
     std::string_view BarTypeText() const override;
     void WriteDesignMethod(ReportPen& pen) const override;
-    void WriteCrackParameters(ReportPen& pen) const override;
+    void WriteCrackParameters(ReportPen& pen, SectionSize size) const override;
 
     Combination m_combination = Combination::kBasic;
     StrengthFactors m_strengthFactors;

@@ -59,6 +59,7 @@ struct CrackResistResult {
     bool met = true;
     double resistance = 0;  ///< negative when the whole section is compressed
     double load = 0;
+    double factor = 1;  ///< by which the load was multiplied: Kf or γd
 };
 
 /// In mm.

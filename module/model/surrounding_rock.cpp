@@ -22,13 +22,13 @@ void WriteMethodInputs(ReportPen& pen, LoadType method, const RockMethodParams& 
     case LoadType::kRockTerzaghi:
         pen.Value("水平应力与垂直应力之比：", inputs.stressRatio);
         pen.Value("上覆层厚度：", inputs.depth, " m");
-        pen.Value("地面超载：", inputs.surcharge, " m");
+        pen.Value("地面超载：", inputs.surcharge, " kPa");
         break;
     case LoadType::kRockDeepShallow:
         pen.Value("隧洞埋深：", inputs.depth, " m");
         pen.Value("水平应力/垂直应力：", inputs.lateralRatio);
         pen.Value("θ/φ(计算θ时的系数)：", inputs.thetaCoef);
-        pen.Value("地面超载：", inputs.surcharge, " m");
+        pen.Value("地面超载：", inputs.surcharge, " kPa");
         break;
     default: break;
     }
@@ -73,7 +73,7 @@ void CKWSurroundingRock::WriteBasicInfoTable(ReportPen& pen) const {
         row.push_back({Format("%.3f", value)});
     }
     pen.Table("围岩基本信息参数表",
-              {"围岩分级", "弹性模量E(kN/m2)", "重度(容重)γ(kN/m2)", "泊松比", "内摩擦角", "坚固系数"}, {row});
+              {"围岩分级", "弹性模量E(kN/m2)", "重度(容重)γ(kN/m3)", "泊松比", "内摩擦角", "坚固系数"}, {row});
 }
 
 void CKWSurroundingRock::WritePressureMethod(ReportPen& pen, LoadType method) const {

@@ -30,7 +30,7 @@ void WriteContents(ReportPen& pen) {
     }
     pen.Line(style::kContentsChapter, "2 计算成果");
     for (const char* section :
-         {"2.1 内力计算成果", "2.2 配筋及正常使用极限状态验算相关参数", "2.3 配筋及正常极限状态验算结果"}) {
+         {"2.1 内力计算成果", "2.2 配筋及正常使用极限状态验算的相关参数", "2.3 配筋及正常极限状态验算结果"}) {
         pen.Line(style::kContentsSection, section);
     }
     pen.NewPage();
@@ -41,8 +41,8 @@ void WriteMethod(ReportPen& pen) {
     pen.Use(style::kBody)
         .Text("计算所采用的软件是：“OstrelKorvane－Pellun工程水工隧洞设计系统（TBM施工水工隧洞设计模块）”。");
     pen.End(CDesignCode::GetCurrent().GetCodeName() == kCodeSL2002
-                ? "该软件依据《水工隧洞设计规范》SL279-2002和《水工钢筋混凝土结构设计规范》SDJ20-78，"
-                : "该软件依据《水工隧洞设计规范》DL/T 5195-2004和《水工混凝土结构设计规范》DL/T 5057-1996，");
+                ? "该软件依据《水工隧洞设计规范》SL279-2002和《水工钢筋混凝土结构设计规范》SDJ20-78编制。"
+                : "该软件依据《水工隧洞设计规范》DL/T 5195-2004和《水工混凝土结构设计规范》DL/T 5057-1996编制。");
     pen.Heading(style::kHeading2, "1.2 计算方法");
     pen.Body("杆系有限元法。");
 }

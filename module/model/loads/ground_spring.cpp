@@ -79,10 +79,10 @@ bool CLdGroundSpring::HasModelObjects() const {
 }
 
 void CLdGroundSpring::WriteReport(ReportPen& pen) const {
-    pen.Body(Format("顶部单位弹性抗力：%.3f kN/m", m_rockInfo.resistance.top));
-    pen.Body(Format("左侧单位弹性抗力：%.3f kN/m", m_rockInfo.resistance.left));
-    pen.Body(Format("底部单位弹性抗力：%.3f kN/m", m_rockInfo.resistance.bottom));
-    pen.Body(Format("右侧单位弹性抗力：%.3f kN/m", m_rockInfo.resistance.right));
+    pen.Body(Format("顶部单位弹性抗力：%.3f kN/m3", m_rockInfo.resistance.top));
+    pen.Body(Format("左侧单位弹性抗力：%.3f kN/m3", m_rockInfo.resistance.left));
+    pen.Body(Format("底部单位弹性抗力：%.3f kN/m3", m_rockInfo.resistance.bottom));
+    pen.Body(Format("右侧单位弹性抗力：%.3f kN/m3", m_rockInfo.resistance.right));
 }
 
 void CLdGroundSpring::Serialize(CArchive& ar) {

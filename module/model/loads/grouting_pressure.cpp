@@ -46,7 +46,7 @@ void CLdGroutingPressure::Reset(CKWDoc& doc) {
     m_pickedNodes = ObjectList<CKWNode>::Missing();
 }
 
-void CLdGroutingPressure::WriteReport(ReportPen& pen) const { pen.Body(Format("灌浆压力强度：%.3f Mpa", m_pressure)); }
+void CLdGroutingPressure::WriteReport(ReportPen& pen) const { pen.Body(Format("灌浆压力强度：%.3f MPa", m_pressure)); }
 
 void CLdGroutingPressure::Serialize(CArchive& ar) {
     CKWLoad::Serialize(ar);

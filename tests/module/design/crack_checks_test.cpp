@@ -42,6 +42,61 @@ TEST(CrackResistance, GivesBothSidesAndTheVerdict) {
     EXPECT_NEAR(CDesignCodeDL2004().ComputeTransformedSection(kSection, {2000, 1000}), 17167779, 1);
 }
 
+// The example ring's element 1 and its other extremes, as the report designs and checks them. By hand, with
+// b = 1000, h = 300, a = a' = 35, h0 = 265 and h0 − a' = 230 mm; e0 = |M/N| and e = e0 + h/2 − a.
+//
+// SL, K = 1.6 in compression: Rw = 140/10.2, Rg = 3400/10.2, Rf = 16/10.2, Eg = 2e6/10.2, n = Eg/Eh = 7.6923,
+// γ = 1.55 × (1.1 − 0.1 × 0.3) = 1.6585. Element 1, M = 36.18, N = 44.87: Nd = 71792 N, e0 = 806.33 mm,
+// x = Nd/(Rw·b) = 5.23 < 2a', so As = As' = Nd·e'/(Rg·(h0 − a')) = 71792 × 691.33 / (333.33 × 230) = 647.37 mm².
+// A0 = 300000 + n × 2 × 647.37 = 309959.6, W0 = 15878103 mm³; e0 > 115 mm takes Kf = 1.2, so
+// R = W0·Rf·γ / (e0 − W0/A0) = 54.705 kN against Kf·N = 53.844 kN. μ = 0.002443, z = min(279.99, 275.34),
+// σg = 1000·N·(e/z − 1)/As = 162.62, ψ = 1 − 0.22·Rf/(μ·σg) = 0.1313, L = (6 + 0.055·18/μ) × 0.7 = 287.88,
+// δ = 2·L·(ψ·(σg − 200/10.2)/Eg − 0.00007) = 0.0148 mm. Elements 27, 89 and 14 need only the least steel, 0.2 % of
+// b·h0; the ψ of 27 and 89 comes out negative, and with it the width. Element 14, M = 1.60, N = 77.59, lies inside the
+// core, e0 = 20.62 mm < W0/A0 = 51.01 mm, and takes Kf = 1.1.
+//
+// DL, γd = 1.2: fc = 12.5, fy = 310, Es = 2e5, αE = Es/Ec = 7.1429, ftk = 1.75, αct = 0.7,
+// γ = 1.55 × min(0.7 + 300/300, 1.1) = 1.705. Element 1: V = 1.2·N·e'/(fy·(h0 − a')) = 522.1 < 530 mm², the least;
+// W0 = 15667548, A0 = 307571.4, R = W0·A0·αct·ftk·γ / (A0·e0 − W0) = 43.320 kN against γd·N = 53.844 kN.
+// ρte = 530/(2 × 44 × 1000) is raised to 0.03, z = (0.87 − 0.12·(h0/e)²)·h0 = 227.92, σs = 1.2·N·(e/z − 1)/As
+// = 309.08, w = 1.0 × 1.6 × 1.0 × (σs/Es)·(3 × 35 + 0.1 × 18/0.03) = 0.408 mm > 0.20 mm.
+TEST(CrackChecks, OfTheExamplesExtremesWorkedByHand) {
+    const struct {
+        const char* name;
+        Code code;
+        SectionForces forces;
+        double As;
+        CrackResistResult resistance;
+        CrackWidthResult width;
+    } cases[] = {
+        {"element 1", kSL, {36.18, 44.87}, 647.37, {true, 54.705, 53.844, 1.2}, {true, 0.0148}},
+        {"element 27", kSL, {-30.87, 111.75}, 530, {true, 181.563, 134.100, 1.2}, {true, 0}},
+        {"element 89", kSL, {-31.38, 108.66}, 530, {true, 171.981, 130.392, 1.2}, {true, 0}},
+        {"element 14", kSL, {1.60, 77.59}, 530, {true, -1345.69, 85.349, 1.1}, {true, 0}},
+        {"element 1", kDL, {36.18, 44.87}, 530, {false, 43.320, 53.844, 1.2}, {false, 0.4080}},
+        {"element 27", kDL, {-30.87, 111.75}, 530, {true, 145.243, 134.100, 1.2}, {false, 0.2711}},
+        {"element 89", kDL, {-31.38, 108.66}, 530, {true, 137.580, 130.392, 1.2}, {false, 0.2799}},
+    };
+    for (const auto& each : cases) {
+        const auto code = NewCode(each.code);
+        SCOPED_TRACE(code->GetCodeName() + ": " + each.name);
+        PeijinResult design;
+        ASSERT_TRUE(code->Design(each.forces, kSection, design));
+        EXPECT_NEAR(design.As, each.As, 0.01);
+        EXPECT_NEAR(design.As2, each.As, 0.01);
+
+        const CrackResistResult resistance = code->CheckCrackResistance(each.forces, kSection, design.Areas());
+        EXPECT_NEAR(resistance.resistance, each.resistance.resistance, 0.01);
+        EXPECT_NEAR(resistance.load, each.resistance.load, 1e-9);
+        EXPECT_EQ(resistance.factor, each.resistance.factor);
+        EXPECT_EQ(resistance.met, each.resistance.met);
+
+        const CrackWidthResult width = code->CheckCrackWidth(each.forces, kSection, design.Areas());
+        EXPECT_NEAR(width.width, each.width.width, 1e-4);
+        EXPECT_EQ(width.met, each.width.met);
+    }
+}
+
 TEST(CrackWidth, GivesTheWidthAndTheVerdict) {
     const struct {
         const char* name;

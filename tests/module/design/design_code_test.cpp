@@ -98,8 +98,9 @@ TEST(DesignCodeDL, ReportsItsParameters) {
     DL code;
     code.SetCovers({0.04, 0.03});
     code.SetLayout(Layout::kAsymmetric);
+    code.SetAllowedCrackWidth(0.35);  // The check takes the table's limit instead.
     ReportCapture report;
-    code.WriteReport(report.Pen());
+    code.WriteReport(report.Pen(), kSection);
     EXPECT_EQ(report.Text(), R"(2.2.1 配筋的相关参数
 2.2.1.1 建筑物安全参数
 建筑物安全等级：3 级。
@@ -110,7 +111,7 @@ TEST(DesignCodeDL, ReportsItsParameters) {
 2.2.1.3 钢筋参数
 钢筋种类：热轧Ⅱ级钢筋
 钢筋类型：变形钢筋。
-钢筋直经：18.0 mm。
+钢筋直径：18.0 mm。
 2.2.1.4 计算方法：
 按概率极限状态设计方法计算。
 配筋方式：不对称配筋。
@@ -118,28 +119,57 @@ TEST(DesignCodeDL, ReportsItsParameters) {
 结构系数γd：1.20
 2.2.2 正常使用极限状态验算的相关参数
 环境条件类别：三类
-钢筋混凝土结构构件最大裂缝宽度允许值δfmax：0.20 mm。
+钢筋混凝土结构构件最大裂缝宽度允许值δfmax：0.20 mm（三类环境条件、长期组合的限值）。
 截面抵抗矩的塑性系数γm：1.55
+修正后的截面抵抗矩塑性系数：γm × min(0.7 + 300/h, 1.1) = 1.55 × 1.100 = 1.7050（h = 300 mm）
+混凝土拉应力限制系数αct：0.70（长期组合）
 )");
 }
 
-TEST(DesignCodeSL, ReportsItsParameters) {
+TEST(DesignCodeSL, ReportsBothFactorsOfEachPairWithTheirCases) {
     ReportCapture report;
-    SL().WriteReport(report.Pen());
+    SL().WriteReport(report.Pen(), kSection);
     EXPECT_THAT(report.Text(), testing::EndsWith(R"(
 钢筋种类：Ⅱ级钢筋(直径＜28mm)
 钢筋类型：螺纹钢筋。
-钢筋直经：18.0 mm。
+钢筋直径：18.0 mm。
 2.2.1.4 计算方法：
 按单一安全系数极限状态设计方法计算。
 配筋方式：对称配筋。
-钢筋混凝土结构构件的强度安全系数K：1.50
+钢筋混凝土结构构件的强度安全系数K：
+轴心受拉、受弯、偏心受拉构件：1.50
+轴心受压、偏心受压构件：1.60
 2.2.2 正常使用极限状态验算的相关参数
 按单一安全系数正常使用极限状态验算。
-钢筋混凝土结构构件的抗裂安全系数Kf：1.10
+钢筋混凝土结构构件的抗裂安全系数Kf：
+e0 ≤ (h0 − a')/2 = 115.0 mm：1.10（轴心受拉、小偏心受拉构件，及偏心距同样小的受压、受弯构件）
+e0 > (h0 − a')/2：1.20（偏心受压、大偏心受拉构件）
+其中e0 = |M/N|，M、N为未乘安全系数的内力。
 钢筋混凝土结构构件最大裂缝宽度允许值δfmax：0.20 mm。
 截面抵抗矩的塑性系数γ：1.55
+修正后的截面抵抗矩塑性系数：γ × (1.1 − 0.1h) = 1.55 × 1.070 = 1.6585（h = 0.300 m）
 )"));
+}
+
+// γ × (1.1 − 0.1·min(h, 3)) with h in m, and γm × min(0.7 + 300/min(h, 3000), 1.1) with h in mm.
+TEST(DesignCode, ReportsThePlasticCoefficientAndTheFactorLimitsOfTheSectionsHeight) {
+    const struct {
+        Code code;
+        double h;
+        const char* line;
+    } cases[] = {
+        {Code::kSL, 0.5, "γ × (1.1 − 0.1h) = 1.55 × 1.050 = 1.6275（h = 0.500 m）"},
+        {Code::kSL, 4.0, "γ × (1.1 − 0.1h) = 1.55 × 0.800 = 1.2400（h = 4.000 m，按3 m计）"},
+        {Code::kSL, 0.5, "e0 ≤ (h0 − a')/2 = 215.0 mm：1.10"},
+        {Code::kDL, 0.5, "γm × min(0.7 + 300/h, 1.1) = 1.55 × 1.100 = 1.7050（h = 500 mm）"},
+        {Code::kDL, 1.0, "γm × min(0.7 + 300/h, 1.1) = 1.55 × 1.000 = 1.5500（h = 1000 mm）"},
+        {Code::kDL, 4.0, "γm × min(0.7 + 300/h, 1.1) = 1.55 × 0.800 = 1.2400（h = 4000 mm，按3000 mm计）"},
+    };
+    for (const auto& each : cases) {
+        ReportCapture report;
+        NewCode(each.code)->WriteReport(report.Pen(), {1, each.h});
+        EXPECT_THAT(report.Text(), testing::HasSubstr(each.line)) << each.h;
+    }
 }
 
 }  // namespace
