@@ -108,4 +108,43 @@ TEST_F(Example, AFolderThatCannotBeWrittenGivesAnErrorAndKeepsItsFiles) {
     EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
 }
 
+TEST_F(Example, TwoProgramsAnalysingIntoOneDataFileKeepTheirOwnResults) {
+    // Both are analysed in "ring.DAT": the example, and the example with a tenth of its modulus. Their maxima of N and
+    // M are those found for the two models while programs still took each other's results.
+    const fs::path stiff = CopyAs("ring.vqs");
+    const fs::path soft = m_folder / "ring.soft";
+    for (const auto& [file, modulus] : {std::pair{stiff, 3e7}, std::pair{soft, 3e6}}) {
+        CQZInterPellunSTDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(stiff));
+        doc.GetModel().m_segmentJoint.materials.at(0).SetE(modulus);
+        doc.OnCommand(ID_ANALYSE);
+        ASSERT_TRUE(doc.OnSaveDocument(file));
+    }
+    struct Maxima {
+        fs::path file;
+        double axial;
+        double moment;
+    };
+    const Maxima maxima[] = {{stiff, 111.75, 36.18}, {soft, 109.97, 19.03}};
+    const auto expectOwnResults = [&](int round) {
+        for (const Maxima& own : maxima) {
+            CQZInterPellunSTDoc doc;
+            ASSERT_TRUE(doc.OnOpenDocument(own.file));
+            EXPECT_NEAR(RangeOf(doc, ForceComponent::kAxial).max, own.axial, 0.01) << own.file << ", round " << round;
+            EXPECT_NEAR(RangeOf(doc, ForceComponent::kMoment).max, own.moment, 0.01) << own.file << ", round " << round;
+        }
+    };
+    expectOwnResults(0);
+
+    std::vector<int> commands(8, ID_ANALYSE);
+    commands.push_back(ID_FILE_SAVE);
+    for (int round = 1; round <= 16; ++round) {
+        std::list<ProgramRun> runs;
+        for (const Maxima& own : maxima) runs.emplace_back(On(own.file.filename(), commands));
+        for (ProgramRun& run : runs) ASSERT_EQ(run.Wait(), 0) << run.Output();
+        expectOwnResults(round);
+    }
+    EXPECT_THAT(NamesIn(m_folder.Path()), testing::Not(Contains(HasSubstr(".lock"))));
+}
+
 }  // namespace
