@@ -1,6 +1,8 @@
 // The example in the real program, as a user's machine may have it.
 
+#include <fstream>
 #include <list>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -106,6 +108,30 @@ TEST_F(Example, AFolderThatCannotBeWrittenGivesAnErrorAndKeepsItsFiles) {
 
     EXPECT_THAT(NamesIn(m_folder.Path()), testing::ElementsAre("ring.vqs"));
     EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
+}
+
+TEST_F(Example, AFullDiskIsNamedAsTheReasonAndTheFileKept) {
+    const SmallDisk disk(256 * 1024);
+    if (!disk.IsMounted()) GTEST_SKIP() << "no right to mount a small file system";
+    const fs::path file = disk / "ring.vqs";
+    WriteFileAtomically(file, ReadFile(kExampleFile));
+    std::ofstream(disk / "filler", std::ios::binary) << std::string(1 << 20, '0');
+
+    for (const int command : {int{ID_FILE_SAVE}, int{ID_ANALYSE}, int{ID_GENERATE_REPORT}}) {
+        ProgramRun run({.folder = disk.Path(), .arguments = {file.c_str()}, .commands = {command}});
+        EXPECT_EQ(run.Wait(), 1) << command;
+        EXPECT_THAT(run.Output(), HasSubstr("磁盘已满")) << command;
+    }
+    EXPECT_THAT(NamesIn(disk.Path()), testing::UnorderedElementsAre("ring.vqs", "filler"));
+    EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
+}
+
+TEST_F(Example, ANameAsLongAsTheSystemTakesIsSavedAgain) {
+    const long limit = pathconf(m_folder.Path().c_str(), _PC_NAME_MAX);
+    const fs::path file = CopyAs(std::string(limit - 4, 'a') + ".vqs");
+    ProgramRun run(On(file.filename(), {ID_FILE_SAVE, ID_FILE_SAVE, ID_FILE_SAVE}));
+    EXPECT_EQ(run.Wait(), 0) << run.Output();
+    EXPECT_THAT(NamesIn(m_folder.Path()), testing::ElementsAre(file.filename()));
 }
 
 TEST_F(Example, TwoProgramsAnalysingIntoOneDataFileKeepTheirOwnResults) {
