@@ -28,7 +28,7 @@ constexpr auto kRetryAfter = std::chrono::milliseconds(50);
 /// after this. No analysis takes nearly as long.
 constexpr auto kLeftoverAfter = std::chrono::minutes(10);
 
-/// What the solver writes beside its data file, by the ends that it adds to the data file's name.
+/// The data file, its lock and the solver's tables, by the ends that they add to the data file's name.
 constexpr std::array<std::string_view, 8> kBesideTheDataFile{"",     ".out", ".axy", ".ard",
                                                              ".grp", ".lst", ".cor", ".lock"};
 
@@ -61,8 +61,12 @@ private:
     QLockFile m_lock;
 };
 
-std::string ReadBack(const fs::path& file) try { return ReadFile(file); } catch (const CFileException& error) {
-    throw AnalysisError(error.what());
+std::string ReadBack(const fs::path& file) {
+    try {
+        return ReadFile(file);
+    } catch (const CFileException& error) {
+        throw AnalysisError(error.what());
+    }
 }
 
 }  // namespace

@@ -231,7 +231,9 @@ TEST_F(Analysis, AnotherProgramsLockIsWaitedForAndThenChangesNothing) {
     Solve();
     const CBeamFEMPost* results = m_doc.GetResults();
     const auto before = Contents(m_folder.Path());
+    const DisplayMask mask = m_doc.GetDisplayMask();
     m_model.m_segmentJoint.materials[0].SetE(3e6);
+    m_doc.SetModifiedFlag(false);
 
     // Held for longer than the analysis waits.
     QLockFile other(QString::fromStdString(m_folder / "ring.DAT.lock"));
@@ -243,6 +245,8 @@ TEST_F(Analysis, AnotherProgramsLockIsWaitedForAndThenChangesNothing) {
     EXPECT_THAT(shown[0].text, HasSubstr("另一个程序正在分析此文档"));
     EXPECT_EQ(shown[0].severity, Severity::kError);
     EXPECT_EQ(m_doc.GetResults(), results);
+    EXPECT_EQ(m_doc.GetDisplayMask(), mask);
+    EXPECT_FALSE(m_doc.IsModified());
     other.unlock();
     EXPECT_EQ(Contents(m_folder.Path()), before);
 
