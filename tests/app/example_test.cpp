@@ -4,6 +4,7 @@
 #include <list>
 #include <unistd.h>
 
+#include <QLockFile>
 #include <gmock/gmock.h>
 
 #include "module/resources/commands.h"
@@ -132,6 +133,17 @@ TEST_F(Example, ANameAsLongAsTheSystemTakesIsSavedAgain) {
     ProgramRun run(On(file.filename(), {ID_FILE_SAVE, ID_FILE_SAVE, ID_FILE_SAVE}));
     EXPECT_EQ(run.Wait(), 0) << run.Output();
     EXPECT_THAT(NamesIn(m_folder.Path()), testing::ElementsAre(file.filename()));
+}
+
+TEST_F(Example, AProgramThatFindsTheDataFileHeldWaitsAndThenChangesNothing) {
+    const fs::path file = CopyAs("ring.vqs");
+    QLockFile held(QString::fromStdString(m_folder / "ring.DAT.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    ProgramRun run(On(file.filename(), {ID_ANALYSE, ID_FILE_SAVE}));
+    EXPECT_EQ(run.Wait(), 1);
+    EXPECT_THAT(run.Output(), HasSubstr("错误：另一个程序正在分析此文档"));
+    EXPECT_THAT(NamesIn(m_folder.Path()), testing::UnorderedElementsAre("ring.vqs", "ring.DAT.lock"));
+    EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
 }
 
 TEST_F(Example, TwoProgramsAnalysingIntoOneDataFileKeepTheirOwnResults) {
