@@ -17,6 +17,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The analysis has not begun, and nothing has changed: its files are held by another program, or one of them would
+/// be the document itself. The text says which, and is fit to show.
+class AnalysisRefused : public AnalysisError {
+public:
+    using AnalysisError::AnalysisError;
+};
+
 /// Design values, in kN and m per metre of tunnel.
 struct BeamLoadData {
     int IPAT = 3;                 ///< pressures vary linearly in both directions

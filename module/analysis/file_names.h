@@ -8,14 +8,21 @@ inline std::filesystem::path BesideDocument(std::filesystem::path document, std:
     return document.replace_extension() += suffix;
 }
 
-/// The pictures of the force diagrams, which stand beside the document while its report is being written.
+/// The pictures of the force diagrams while the document's report is being written. They are named after the document
+/// but made in the program's working directory, which is its own: files of the user's that happen to bear these names
+/// beside the document are never touched.
 struct DiagramFiles {
     explicit DiagramFiles(const std::filesystem::path& document)
-        : moment(BesideDocument(document, "Moment.bmp")),
-          shear(BesideDocument(document, "Shear.bmp")),
-          axial(BesideDocument(document, "Axial.bmp")) {}
+        : moment(InWorkingDirectory(document, "Moment.bmp")),
+          shear(InWorkingDirectory(document, "Shear.bmp")),
+          axial(InWorkingDirectory(document, "Axial.bmp")) {}
 
     std::filesystem::path moment;
     std::filesystem::path shear;
     std::filesystem::path axial;
+
+private:
+    static std::filesystem::path InWorkingDirectory(const std::filesystem::path& document, std::string_view suffix) {
+        return std::filesystem::current_path() / BesideDocument(document, suffix).filename();
+    }
 };

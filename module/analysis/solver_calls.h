@@ -2,6 +2,9 @@
 // what a call leaves there must be read before the next one.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "module/analysis/analysis_input.h"
@@ -14,7 +17,7 @@ public:
     bool AreResultsValid() const { return m_resultsValid; }
     void InvalidateResults() { m_resultsValid = false; }
 
-    /// Writes the data file and solves it. Throws an AnalysisError with the reason when either fails.
+    /// Writes the data file and solves it, as `RunOnDataFile` tells.
     void RunSegmentAnalysis(const BeamAnalysisInput& input);
 
 private:
@@ -22,6 +25,17 @@ private:
 
     bool m_resultsValid = false;
 };
+
+/// The data file for an analysis of `document`, beside it. Throws an AnalysisRefused when that file, or one that the
+/// solver writes beside it, would be the document itself.
+std::filesystem::path DataFileOf(const std::filesystem::path& document);
+
+/// Writes `records` into `file` and calls `solve`, which has the solver read them and write its tables beside them.
+/// Meanwhile a lock file beside them ("<file>.lock") keeps other programs that do the same from these files: one that
+/// finds them held waits a few seconds for them. Throws an AnalysisRefused, having written nothing, when they stay
+/// held; and an AnalysisError when writing fails, when the solver fails, or when the file no longer holds `records`
+/// after the solve, since the solver's results would then belong to another model.
+void RunOnDataFile(const std::filesystem::path& file, std::string_view records, const std::function<void()>& solve);
 
 /// Has the solver divide the ring, so that the document's mesh is numbered just as the analysis will number it.
 class MeshGenerator {

@@ -56,10 +56,13 @@ void CQZInterPellunSTDoc::OnAnalyse() {
 
     BeamAnalysisInput input;
     m_pModel->PrepareAnalysisInput(input);
-    input.dataFile = BesideDocument(GetPathName(), ".DAT");
     try {
+        input.dataFile = DataFileOf(GetPathName());
         const CWaitCursor waitCursor;
         AnalysisState::Instance().RunSegmentAnalysis(input);
+    } catch (const AnalysisRefused& error) {
+        AfxMessageBox(error.what(), Severity::kError);
+        return;
     } catch (const AnalysisError& error) {
         DropResults();
         AfxMessageBox(Format("计算出错，请检查模型和数据文件！\n\n%s", error.what()), Severity::kError);

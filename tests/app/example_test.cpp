@@ -1,7 +1,10 @@
 // The example in the real program, as a user's machine may have it.
 
+#include <fstream>
 #include <list>
+#include <unistd.h>
 
+#include <QLockFile>
 #include <gmock/gmock.h>
 
 #include "module/resources/commands.h"
@@ -106,6 +109,80 @@ TEST_F(Example, AFolderThatCannotBeWrittenGivesAnErrorAndKeepsItsFiles) {
 
     EXPECT_THAT(NamesIn(m_folder.Path()), testing::ElementsAre("ring.vqs"));
     EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
+}
+
+TEST_F(Example, AFullDiskIsNamedAsTheReasonAndTheFileKept) {
+    const SmallDisk disk(256 * 1024);
+    if (!disk.IsMounted()) GTEST_SKIP() << "no right to mount a small file system";
+    const fs::path file = disk / "ring.vqs";
+    WriteFileAtomically(file, ReadFile(kExampleFile));
+    std::ofstream(disk / "filler", std::ios::binary) << std::string(1 << 20, '0');
+
+    for (const int command : {int{ID_FILE_SAVE}, int{ID_ANALYSE}, int{ID_GENERATE_REPORT}}) {
+        ProgramRun run({.folder = disk.Path(), .arguments = {file.c_str()}, .commands = {command}});
+        EXPECT_EQ(run.Wait(), 1) << command;
+        EXPECT_THAT(run.Output(), HasSubstr("磁盘已满")) << command;
+    }
+    EXPECT_THAT(NamesIn(disk.Path()), testing::UnorderedElementsAre("ring.vqs", "filler"));
+    EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
+}
+
+TEST_F(Example, ANameAsLongAsTheSystemTakesIsSavedAgain) {
+    const long limit = pathconf(m_folder.Path().c_str(), _PC_NAME_MAX);
+    const fs::path file = CopyAs(std::string(limit - 4, 'a') + ".vqs");
+    ProgramRun run(On(file.filename(), {ID_FILE_SAVE, ID_FILE_SAVE, ID_FILE_SAVE}));
+    EXPECT_EQ(run.Wait(), 0) << run.Output();
+    EXPECT_THAT(NamesIn(m_folder.Path()), testing::ElementsAre(file.filename()));
+}
+
+TEST_F(Example, AProgramThatFindsTheDataFileHeldWaitsAndThenChangesNothing) {
+    const fs::path file = CopyAs("ring.vqs");
+    QLockFile held(QString::fromStdString(m_folder / "ring.DAT.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    ProgramRun run(On(file.filename(), {ID_ANALYSE, ID_FILE_SAVE}));
+    EXPECT_EQ(run.Wait(), 1);
+    EXPECT_THAT(run.Output(), HasSubstr("错误：另一个程序正在分析此文档"));
+    EXPECT_THAT(NamesIn(m_folder.Path()), testing::UnorderedElementsAre("ring.vqs", "ring.DAT.lock"));
+    EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
+}
+
+TEST_F(Example, TwoProgramsAnalysingIntoOneDataFileKeepTheirOwnResults) {
+    // Both are analysed in "ring.DAT": the example, and the example with a tenth of its modulus. Their maxima of N and
+    // M are those found for the two models while programs still took each other's results.
+    const fs::path stiff = CopyAs("ring.vqs");
+    const fs::path soft = m_folder / "ring.soft";
+    for (const auto& [file, modulus] : {std::pair{stiff, 3e7}, std::pair{soft, 3e6}}) {
+        CQZInterPellunSTDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(stiff));
+        doc.GetModel().m_segmentJoint.materials.at(0).SetE(modulus);
+        doc.OnCommand(ID_ANALYSE);
+        ASSERT_TRUE(doc.OnSaveDocument(file));
+    }
+    struct Maxima {
+        fs::path file;
+        double axial;
+        double moment;
+    };
+    const Maxima maxima[] = {{stiff, 111.75, 36.18}, {soft, 109.97, 19.03}};
+    const auto expectOwnResults = [&](int round) {
+        for (const Maxima& own : maxima) {
+            CQZInterPellunSTDoc doc;
+            ASSERT_TRUE(doc.OnOpenDocument(own.file));
+            EXPECT_NEAR(RangeOf(doc, ForceComponent::kAxial).max, own.axial, 0.01) << own.file << ", round " << round;
+            EXPECT_NEAR(RangeOf(doc, ForceComponent::kMoment).max, own.moment, 0.01) << own.file << ", round " << round;
+        }
+    };
+    expectOwnResults(0);
+
+    std::vector<int> commands(8, ID_ANALYSE);
+    commands.push_back(ID_FILE_SAVE);
+    for (int round = 1; round <= 16; ++round) {
+        std::list<ProgramRun> runs;
+        for (const Maxima& own : maxima) runs.emplace_back(On(own.file.filename(), commands));
+        for (ProgramRun& run : runs) ASSERT_EQ(run.Wait(), 0) << run.Output();
+        expectOwnResults(round);
+    }
+    EXPECT_THAT(NamesIn(m_folder.Path()), testing::Not(Contains(HasSubstr(".lock"))));
 }
 
 }  // namespace

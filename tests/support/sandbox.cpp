@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <sys/mount.h>
 #include <system_error>
 
 TempDirectory::TempDirectory() {
@@ -14,6 +15,14 @@ TempDirectory::TempDirectory() {
 TempDirectory::~TempDirectory() {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
+}
+
+SmallDisk::SmallDisk(std::size_t bytes)
+    : m_mounted(mount("pellun-test", m_folder.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                      ("size=" + std::to_string(bytes)).c_str()) == 0) {}
+
+SmallDisk::~SmallDisk() {
+    if (m_mounted) umount2(m_folder.Path().c_str(), MNT_DETACH);
 }
 
 Sandbox::Sandbox() {

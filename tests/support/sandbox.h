@@ -18,6 +18,24 @@ private:
     std::filesystem::path m_path;
 };
 
+/// A new folder on a file system of its own that holds only `bytes`, for the cases of a full disk. Mounting needs
+/// the right to, which a test may lack: then `IsMounted` is false and the folder is an ordinary one.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::size_t bytes);
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk();
+
+    bool IsMounted() const { return m_mounted; }
+    const std::filesystem::path& Path() const { return m_folder.Path(); }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return m_folder / name; }
+
+private:
+    TempDirectory m_folder;
+    bool m_mounted;
+};
+
 /// Gives the process, and those it starts, a working directory and settings of their own.
 class Sandbox {
 public:

@@ -1,4 +1,11 @@
+#include <chrono>
 #include <iostream>
+#include <map>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include <QLockFile>
 
 #include "module/analysis/ring_mesh.h"
 #include "module/analysis/solver_calls.h"
@@ -9,6 +16,7 @@
 #include "module/model/loads/temperature_load.h"
 #include "module/model/segment_arc.h"
 #include "module/resources/strings.h"
+#include "platform/foundation/file.h"
 #include "solver/beam.h"
 #include "tests/module/analysis/example_document.h"
 
@@ -20,6 +28,16 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using enum LoadType;
 using Analysis = ExampleDocument;
+namespace fs = std::filesystem;
+
+/// The names of a folder's files, each with a digest of its bytes.
+std::map<std::string, std::size_t> Contents(const fs::path& folder) {
+    std::map<std::string, std::size_t> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        files[entry.path().filename()] = std::hash<std::string>()(ReadFile(entry.path()));
+    }
+    return files;
+}
 
 constexpr LoadCombEntry kLeftOut{false, 1};
 constexpr LoadCombEntry kIncluded{true, 1};
@@ -207,6 +225,92 @@ TEST_F(Analysis, OutputsKeepTheDotsOfTheirDocumentsPath) {
     m_doc.OnSaveDocument(m_folder / "工程 1.a/ring.v2.vqs");
     Solve();
     EXPECT_TRUE(std::filesystem::exists(m_folder / "工程 1.a/ring.v2.DAT.out"));
+}
+
+TEST_F(Analysis, AnotherProgramsLockIsWaitedForAndThenChangesNothing) {
+    Solve();
+    const CBeamFEMPost* results = m_doc.GetResults();
+    const auto before = Contents(m_folder.Path());
+    const DisplayMask mask = m_doc.GetDisplayMask();
+    m_model.m_segmentJoint.materials[0].SetE(3e6);
+    m_doc.SetModifiedFlag(false);
+
+    // Held for longer than the analysis waits.
+    QLockFile other(QString::fromStdString(m_folder / "ring.DAT.lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<Message> shown = (m_doc.OnCommand(ID_ANALYSE), m_messages.Take());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_THAT(shown[0].text, HasSubstr("另一个程序正在分析此文档"));
+    EXPECT_EQ(shown[0].severity, Severity::kError);
+    EXPECT_EQ(m_doc.GetResults(), results);
+    EXPECT_EQ(m_doc.GetDisplayMask(), mask);
+    EXPECT_FALSE(m_doc.IsModified());
+    other.unlock();
+    EXPECT_EQ(Contents(m_folder.Path()), before);
+
+    // Held for a moment.
+    ASSERT_TRUE(other.tryLock(0));
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        other.unlock();
+    });
+    Solve();
+    release.join();
+
+    // Left by a program that was killed.
+    if (const pid_t killed = fork(); killed == 0) {
+        QLockFile left(QString::fromStdString(m_folder / "ring.DAT.lock"));
+        left.tryLock(0);
+        _exit(0);  // as a kill would, without unlocking
+    } else {
+        waitpid(killed, nullptr, 0);
+    }
+    ASSERT_TRUE(fs::exists(m_folder / "ring.DAT.lock"));
+    Solve();
+    EXPECT_FALSE(fs::exists(m_folder / "ring.DAT.lock"));
+}
+
+TEST_F(Analysis, ResultsOfADataFileThatWasReplacedDuringTheSolveAreRefused) {
+    const fs::path file = m_folder / "ring.DAT";
+    bool heldMeanwhile = false;
+    EXPECT_THAT(
+        [&] {
+            RunOnDataFile(file, "ours", [&] {
+                heldMeanwhile = !QLockFile(QString::fromStdString(file.string() + ".lock")).tryLock(0);
+                WriteFileAtomically(file, "another program's");
+            });
+        },
+        testing::ThrowsMessage<AnalysisError>(HasSubstr("被别的程序改写")));
+    EXPECT_TRUE(heldMeanwhile);
+    EXPECT_NO_THROW(RunOnDataFile(file, "ours", [] {}));
+}
+
+TEST_F(Analysis, ADataFileThatWouldBeTheDocumentIsNotWritten) {
+    const std::pair<const char*, std::function<fs::path()>> cases[] = {
+        {"named so",
+         [&] {
+             m_doc.OnSaveDocument(m_folder / "ring.DAT");
+             return m_folder / "ring.DAT";
+         }},
+        // As "ring.dat" would be on a file system that ignores case.
+        {"the same file under another name",
+         [&] {
+             m_doc.OnSaveDocument(m_folder / "ring.vqs");
+             fs::create_hard_link(m_folder / "ring.vqs", m_folder / "ring.DAT");
+             return m_folder / "ring.vqs";
+         }},
+    };
+    for (const auto& [name, saveDocument] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(m_folder / "ring.DAT");
+        const fs::path document = saveDocument();
+        const auto before = Contents(m_folder.Path());
+        EXPECT_THAT(Analyse(), HasSubstr("“ring.DAT”就是文档本身"));
+        EXPECT_EQ(Contents(m_folder.Path()), before);
+        EXPECT_TRUE(CQZInterPellunSTDoc().OnOpenDocument(document));
+    }
 }
 
 }  // namespace

@@ -41,10 +41,15 @@ protected:
     word::Document Read() const { return word::Open(File()); }
     std::vector<CString> Lines() const { return PlainLines(Read().body); }
 
+    /// Beside the document, and in the working directory, where the pictures are made.
     int CountPictureFiles() const {
-        return std::ranges::count_if(std::filesystem::directory_iterator(m_folder.Path()), [](const auto& entry) {
-            return entry.is_regular_file() && entry.path().extension() == ".bmp";
-        });
+        int count = 0;
+        for (const std::filesystem::path& folder : {m_folder.Path(), std::filesystem::current_path()}) {
+            count += std::ranges::count_if(std::filesystem::directory_iterator(folder), [](const auto& entry) {
+                return entry.is_regular_file() && entry.path().extension() == ".bmp";
+            });
+        }
+        return count;
     }
 };
 
@@ -138,7 +143,8 @@ TEST_F(Report, AFailureIsShownAndLeavesTheEarlierReportAndNoPictures) {
     const std::string earlier = ReadFile(File());
 
     // A folder stands in the way of a picture, and then of the writer's own file.
-    for (const std::filesystem::path& obstacle : {m_folder / "ringAxial.bmp", std::filesystem::absolute("draft.doc")}) {
+    for (const std::filesystem::path& obstacle :
+         {std::filesystem::absolute("ringAxial.bmp"), std::filesystem::absolute("draft.doc")}) {
         std::filesystem::create_directories(obstacle / "in the way");
         Run(ID_GENERATE_REPORT, ChooseFullTables);
         std::filesystem::remove_all(obstacle);
@@ -148,6 +154,20 @@ TEST_F(Report, AFailureIsShownAndLeavesTheEarlierReportAndNoPictures) {
         EXPECT_TRUE(ReadFile(File()) == earlier);
         EXPECT_EQ(CountPictureFiles(), 0);
     }
+}
+
+TEST_F(Report, LeavesTheUsersFilesOfThePicturesNamesAlone) {
+    SolveExample();
+    const std::array names{"ringMoment.bmp", "ringShear.bmp", "ringAxial.bmp"};
+    for (const char* name : names) WriteFileAtomically(m_folder / name, name);
+    Run(ID_GENERATE_REPORT, ChooseFullTables);
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre());
+    for (const char* name : names) EXPECT_EQ(ReadFile(m_folder / name), name);
+
+    const std::string report = ReadFile(File());
+    std::size_t pictures = 0;
+    for (std::size_t at = 0; (at = report.find("\\pngblip", at)) != std::string::npos; ++at) ++pictures;
+    EXPECT_EQ(pictures, 3);
 }
 
 TEST_F(Report, WhileItIsWrittenNothingChangesItsDocumentAndClosingWaits) {
