@@ -78,7 +78,7 @@ double ContactMismatch(double normalCoefficient, double tangentialCoefficient) {
 // node that only just comes away may carry much of the load on them.
 TEST(Ground, SoftGroundTouchesWhereTheDisplacementsSay) {
     for (const int model : {3, 4}) {
-        for (const double k : {60.0, 100.0, 200.0, 300.0, 500.0}) {
+        for (const double k : {60.0, 100.0, 200.0, 300.0, 500.0, 1000.0}) {
             SCOPED_TRACE(fmt::format("model {}, GKN+ {}", model, k));
             const Deck deck{.model = model, .groundSprings = {k, 5000, 7500, 2500}};
             ASSERT_EQ(Solve(deck), "");
