@@ -184,6 +184,7 @@ bool SpringIteration::JointsSwitch(const Stiffness& used, const Stiffness& next)
     return m_structure.GetModel().control.JointsBehave() == JointBehaviour::kLinear && used.members != next.members;
 }
 
+/// Whether every node that holds a part of its springs lies on the ground, within rounding.
 bool SpringIteration::PartsLieOnGround(const Increment& increment) const {
     const GroundSprings& springs = m_structure.Springs();
     const double rounding = kRounding * LargestTranslation(increment.displacements);
