@@ -7,8 +7,6 @@ namespace beam {
 namespace {
 
 constexpr std::size_t kMostUndecided = 100;
-/// The rate starts where a tenth of the largest displacement would switch a node fully.
-constexpr double kFirstRate = 10;
 /// Changes of a share: the rate doubles below the first and halves above the second; the linearised
 /// step is not trusted beyond the third.
 constexpr double kSmallChange = 0.15, kLargeChange = 0.3, kLargestChange = 0.5;
@@ -60,10 +58,10 @@ std::vector<double> BoundedChanges(Equations rows, const std::vector<double>& sh
 
 }  // namespace
 
-ImplicitContact::ImplicitContact(Structure& structure, const Increment& start)
+ImplicitContact::ImplicitContact(Structure& structure, const Increment& start, double firstRate)
     : m_structure(structure),
       m_switchedStiffness(start.displacements.size()),
-      m_rate(kFirstRate / LargestTranslation(start.displacements)) {
+      m_rate(firstRate / LargestTranslation(start.displacements)) {
     const Model& model = structure.GetModel();
     for (const double share : {0.0, 1.0}) {
         for (const NodeSpring& spring :

@@ -16,8 +16,8 @@ namespace beam {
 /// l = 0.
 class ImplicitContact {
 public:
-    /// `start` gives the scale of the displacements.
-    ImplicitContact(Structure& structure, const Increment& start);
+    /// `start` gives the scale of the displacements: the rate starts at `firstRate` over the largest of them.
+    ImplicitContact(Structure& structure, const Increment& start, double firstRate);
 
     /// The contact to try after `increment`, which must be the structure's last solve. Nothing when
     /// too many nodes are undecided for the step to be worth its cost.

@@ -15,8 +15,17 @@ constexpr int kMostDampedSolves = 1000;
 /// From the first of these on, the damped solves are interrupted at the second for an attempt to
 /// finish implicitly, of at most the third.
 constexpr int kFirstAttempt = 200, kAttemptInterval = 100, kMostImplicitSolves = 60;
+/// After a damped state seemed settled but was not, it is tried again no sooner than this many solves later.
+constexpr int kRetryInterval = 20;
+/// The first rate of the implicit steps, times the largest displacement. Far into the damping, where many
+/// nodes may be undecided, a tenth of the largest displacement switches a node fully. From a state that was
+/// nearly settled, few nodes are left and the steps may be nearly as long as Newton's.
+constexpr double kCautiousRate = 10, kBoldRate = 1e6;
 constexpr double kMeasureTolerance = 1e-5;
 constexpr double kSettledMismatch = 1e-3;
+/// The largest change of a force, as a fraction of the largest of its kind, that a settled step may
+/// see in a further solve with the contact that its displacements imply.
+constexpr double kSettledChange = 1e-3;
 /// An outward displacement below this fraction of the largest displacement is rounding error.
 constexpr double kRounding = 1e-8;
 
@@ -77,8 +86,16 @@ private:
 };
 
 Increment SpringIteration::Settle(const LoadStep& step, const Increment& previous) {
+    m_refuted.reset();
     std::optional<Increment> switched = Switch(step, previous);
-    return switched && IsSettled(*switched) ? std::move(*switched) : Damp(step, previous);
+    if (switched && IsSettled(*switched)) {
+        if (Reproduces(step, *switched)) return std::move(*switched);
+        // Switching stops where a few nodes go to and fro; implicit steps let them rest on the ground.
+        if (std::optional<Increment> finished = Finish(step, *switched, kBoldRate)) {
+            return std::move(*finished);
+        }
+    }
+    return Damp(step, previous);
 }
 
 /// Switches every spring on or off at once. Gives nothing if that lets go of the structure.
@@ -101,14 +118,20 @@ std::optional<Increment> SpringIteration::Switch(const LoadStep& step, const Inc
 Increment SpringIteration::Damp(const LoadStep& step, const Increment& previous) {
     std::vector<DampedShare> shares(previous.displacements.size());
     Stiffness stiffness{std::vector(shares.size(), Contact{1, 1}), step.membersAfter(previous)};
+    int nextTrial = 0;
     for (int solve = 1; solve <= kMostDampedSolves; ++solve) {
         Increment increment = Solve(step, stiffness);
         stiffness.members = step.membersAfter(increment);
         // A joint whose force is about zero may switch for ever, and to no effect.
         const bool waitForJoints = solve < kMostSwitchedSolves && JointsSwitch(increment.stiffness, stiffness);
-        if (solve >= kFewestSolves && !waitForJoints && IsSettled(increment)) return increment;
+        if (solve >= std::max(kFewestSolves, nextTrial) && !waitForJoints && IsSettled(increment)) {
+            if (Reproduces(step, increment)) return increment;
+            // Shares that have crept close to their state but not onto it: implicit steps take them there.
+            if (std::optional<Increment> finished = Finish(step, increment, kBoldRate)) return std::move(*finished);
+            nextTrial = solve + kRetryInterval;
+        }
         if (solve >= kFirstAttempt && solve % kAttemptInterval == 0) {
-            if (std::optional<Increment> finished = Finish(step, increment)) return std::move(*finished);
+            if (std::optional<Increment> finished = Finish(step, increment, kCautiousRate)) return std::move(*finished);
         }
         for (std::size_t n = 0; n < shares.size(); ++n) {
             stiffness.contact[n] = shares[n].Follow(m_structure.Springs().Outward(increment.displacements, n), solve);
@@ -117,16 +140,21 @@ Increment SpringIteration::Damp(const LoadStep& step, const Increment& previous)
     Fail("第 ", step.number, " 荷载步的地层弹簧迭代不收敛：衬砌与地层的接触状态无法确定，请检查荷载和地层弹簧参数");
 }
 
-/// Goes on from a damped state with implicit steps. Gives nothing if they do not lead to rest.
-std::optional<Increment> SpringIteration::Finish(const LoadStep& step, Increment increment) try {
-    ImplicitContact implicit(m_structure, increment);
+/// Goes on from a switched or damped state with implicit steps. Gives nothing if they do not lead to rest.
+std::optional<Increment> SpringIteration::Finish(const LoadStep& step, Increment increment, double firstRate) try {
+    ImplicitContact implicit(m_structure, increment, firstRate);
     std::optional<std::vector<Contact>> contact = increment.stiffness.contact;
     for (Contact& node : *contact) {
         if (node.ground < 1e-4) node = {0, 0};
     }
     for (int solve = 1; contact && solve <= kMostImplicitSolves; ++solve) {
         increment = Solve(step, {std::move(*contact), step.membersAfter(increment)});
-        if (IsSettled(increment)) return increment;
+        // Until the nodes that rest with a part of their springs lie on the ground, the steps have work to do.
+        if (IsSettled(increment) && PartsLieOnGround(increment)) {
+            if (Reproduces(step, increment)) return increment;
+            // The implicit steps go on from the factors of this increment.
+            increment = Solve(step, std::move(increment.stiffness));
+        }
         contact = implicit.Next(increment);
     }
     return std::nullopt;
@@ -154,6 +182,55 @@ Stiffness SpringIteration::StiffnessAfter(const LoadStep& step, const Increment&
 /// laws need not come to rest within a step: the joint passes see to them.
 bool SpringIteration::JointsSwitch(const Stiffness& used, const Stiffness& next) const {
     return m_structure.GetModel().control.JointsBehave() == JointBehaviour::kLinear && used.members != next.members;
+}
+
+/// Whether every node that holds a part of its springs lies on the ground, within rounding.
+bool SpringIteration::PartsLieOnGround(const Increment& increment) const {
+    const GroundSprings& springs = m_structure.Springs();
+    const double rounding = kRounding * LargestTranslation(increment.displacements);
+    for (std::size_t n = 0; n < increment.displacements.size(); ++n) {
+        const double share = increment.stiffness.contact[n].ground;
+        if (share > 0 && share < 1 && std::abs(springs.Outward(increment.displacements, n)) >= rounding) return false;
+    }
+    return true;
+}
+
+/// Whether the contact that the increment's displacements imply gives the same forces: a further solve
+/// with it changes no end force by more than a small part of the largest of its kind. The weighted
+/// mismatch alone cannot tell, since a tangential spring far stiffer than the normal one carries much
+/// on a node whose normal displacement is small. A node that rests with a part of its springs must lie
+/// on the ground, within rounding, and keeps that part.
+bool SpringIteration::Reproduces(const LoadStep& step, const Increment& increment) try {
+    const GroundSprings& springs = m_structure.Springs();
+    const double rounding = kRounding * LargestTranslation(increment.displacements);
+    Stiffness implied = increment.stiffness;
+    for (std::size_t n = 0; n < implied.contact.size(); ++n) {
+        const double outward = springs.Outward(increment.displacements, n);
+        if (springs.ContactLength(n) > 0 && std::abs(outward) >= rounding) implied.contact[n] = Contact::After(outward);
+    }
+    if (implied == increment.stiffness) return true;
+    // The same stiffness gives the same displacements under the step's loads.
+    if (m_refuted == increment.stiffness) return false;
+
+    const NodeField again = m_structure.Solve(implied, step.loads, step.prescribedFraction);
+    Vec3 largest, change;
+    for (int e = 0; e < std::ssize(implied.members); ++e) {
+        const Vec3 before = increment.stiffness.members[e] * m_structure.Deformation(e, increment.displacements);
+        const Vec3 after = implied.members[e] * m_structure.Deformation(e, again);
+        for (int i = 0; i < kFreedoms; ++i) {
+            largest[i] = std::max(largest[i], std::abs(before[i]));
+            change[i] = std::max(change[i], std::abs(after[i] - before[i]));
+        }
+    }
+    for (int i = 0; i < kFreedoms; ++i) {
+        if (change[i] > kSettledChange * largest[i]) {
+            m_refuted = increment.stiffness;
+            return false;
+        }
+    }
+    return true;
+} catch (const SingularError&) {
+    return false;
 }
 
 /// Σ a·|(c − H)·l| ≤ 0.001·Σ a·c·|l|, with H = 1 where l ≥ 0 and 0 elsewhere: the reaction that the

@@ -37,14 +37,17 @@ private:
 
     std::optional<Increment> Switch(const LoadStep& step, const Increment& previous);
     Increment Damp(const LoadStep& step, const Increment& previous);
-    std::optional<Increment> Finish(const LoadStep& step, Increment increment);
+    std::optional<Increment> Finish(const LoadStep& step, Increment increment, double firstRate);
     Increment Solve(const LoadStep& step, Stiffness stiffness);
     Stiffness StiffnessAfter(const LoadStep& step, const Increment& increment) const;
     bool JointsSwitch(const Stiffness& used, const Stiffness& next) const;
     bool IsSettled(const Increment& increment) const;
+    bool PartsLieOnGround(const Increment& increment) const;
+    bool Reproduces(const LoadStep& step, const Increment& increment);
 
     Structure& m_structure;
     double m_toleranceRatio = 0;
+    std::optional<Stiffness> m_refuted;  ///< the last stiffness of this step whose contact its solve refuted
 };
 
 }  // namespace beam

@@ -94,10 +94,10 @@ void CKWProfOrnModel::CollectInput(BeamAnalysisInput& input) const {
         input.load.Qew = pressures.horizontal;
     }
     if (m_controlParams.IsHomogeneous()) {
-        // This ring has no springs to stand on, so a pressure from below carries the rock above and the lining.
-        const double topPressure = rock ? -rock->GetPressures().topLeft : 0;
-        const double ownWeight = input.segmentJoint.h * input.segmentJoint.unitWeight;
-        input.load.Pew[2] += (ownWeight + topPressure) * m_current->GetFactor(LoadType::kRockPressure);
+        // This ring has no springs to stand on: the rock above is carried by an equal pressure from below, and
+        // the solver itself gives the lining's weight its reaction. Both are then in balance, and the constraints
+        // carry nothing of them.
+        input.load.Pew[2] = input.load.Pew[0];
     }
 
     CollectForces(input.load);

@@ -189,7 +189,7 @@ TEST_F(Walk, TwoDocumentsKeepTheirOwnResults) {
     RunWithFile(ID_FILE_SAVE, "other.vqs");
     EXPECT_FALSE(QueryCommand(ID_SHOW_MOMENT).IsEnabled());
     const QImage before = first.Snapshot();
-    EXPECT_TRUE(Agrees(Analyse(CControlCalModelPP::IDC_STRAIGHT_HOMOGENEOUS), {-43.8, 54.5}));
+    EXPECT_TRUE(Agrees(Analyse(CControlCalModelPP::IDC_STRAIGHT_HOMOGENEOUS), kHomogeneousMoment));
 
     m_app.GetMainFrame().ActivateView(first);
     Run(ID_READ_RESULTS);

@@ -8,16 +8,26 @@ namespace {
 using beam::Vec2;
 using testing::HasSubstr;
 
+/// Where a node of a single ring numbered anticlockwise faces, and the length of lining that it stands for.
+struct NodeSide {
+    Vec2 tangent, normal;
+    double length;
+};
+
+NodeSide SideOf(int n) {
+    const int count = NodeCount();
+    const Vec2 before = Position(n) - Position(n == 1 ? count : n - 1), after = Position(n % count + 1) - Position(n);
+    const Vec2 tangent = Unit(Unit(before) + Unit(after));
+    return {tangent, TurnedRight(tangent), (Length(before) + Length(after)) / 2};
+}
+
 /// The reactions of a single free ring must balance its loads and belong to its displacements.
 void ExpectSettled(double normalCoefficient) {
     const int count = NodeCount();
     Vec2 unbalanced;
     double wrong = 0, given = 0;
     for (int n = 1; n <= count; ++n) {
-        const Vec2 before = Position(n) - Position(n == 1 ? count : n - 1),
-                   after = Position(n % count + 1) - Position(n);
-        const Vec2 tangent = Unit(Unit(before) + Unit(after)), normal = TurnedRight(tangent);
-        const double length = (Length(before) + Length(after)) / 2;
+        const auto [tangent, normal, length] = SideOf(n);
         const Vec2 load{beam::meshBlock.RLOAD[3 * n - 3], beam::meshBlock.RLOAD[3 * n - 2]};
         unbalanced = unbalanced + load - length * (Reaction(n).x * normal + Reaction(n).y * tangent);
 
@@ -37,6 +47,42 @@ TEST(Ground, SubmergedRingsSettle) {
             SCOPED_TRACE(fmt::format("head {} m, GKN+ {}", head, k));
             ASSERT_EQ(Solve(Deck{.groundSprings = {k, k / 3, 0, 0}}.AddWater(head, -0.6)), "");
             ExpectSettled(k);
+        }
+    }
+}
+
+/// The largest difference between a node's reaction and what its displacement implies in ground that acts in
+/// compression only, as a fraction of the largest reaction: the full pair where it presses outward, nothing
+/// where it comes away, and where it lies on the ground no normal force and at most the full tangential one.
+double ContactMismatch(double normalCoefficient, double tangentialCoefficient) {
+    double largest = 0, mismatch = 0, moved = 0;
+    for (int n = 1; n <= NodeCount(); ++n) {
+        largest = std::max({largest, std::abs(Reaction(n).x), std::abs(Reaction(n).y)});
+        moved = std::max(moved, std::hypot(Displacement(n, kUx), Displacement(n, kUy)));
+    }
+    for (int n = 1; n <= NodeCount(); ++n) {
+        const auto [tangent, normal, length] = SideOf(n);
+        const Vec2 u{Displacement(n, kUx), Displacement(n, kUy)};
+        const double outward = Dot(normal, u), full = tangentialCoefficient * Dot(tangent, u);
+        double tangential = outward > 0 ? full : 0;
+        if (std::abs(outward) <= 1e-6 * moved) {
+            tangential = std::clamp(Reaction(n).y, std::min(0.0, full), std::max(0.0, full));
+        }
+        mismatch = std::max({mismatch, std::abs(Reaction(n).x - normalCoefficient * std::max(outward, 0.0)),
+                             std::abs(Reaction(n).y - tangential)});
+    }
+    return mismatch / largest;
+}
+
+// In soft ground the tangential springs, far stiffer than the normal ones, decide where the ring touches: a
+// node that only just comes away may carry much of the load on them.
+TEST(Ground, SoftGroundTouchesWhereTheDisplacementsSay) {
+    for (const int model : {3, 4}) {
+        for (const double k : {60.0, 100.0, 200.0, 300.0, 500.0, 1000.0}) {
+            SCOPED_TRACE(fmt::format("model {}, GKN+ {}", model, k));
+            const Deck deck{.model = model, .groundSprings = {k, 5000, 7500, 2500}};
+            ASSERT_EQ(Solve(deck), "");
+            EXPECT_LT(ContactMismatch(k, 5000), 1e-3);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The solver against closed forms and an independent calculation. Every comparison is printed.
 #include <fmt/format.h>
 
+#include "tests/solver/conventional_method.h"
 #include "tests/solver/outcome.h"
 
 namespace {
@@ -89,15 +90,17 @@ TEST(Verification, Cantilever) {
     }
 }
 
-// The crown moment of the conventional method, from its tables: uniform pressures, the lining's
-// weight with its reaction, and the triangular side reaction.
+// The crown of the conventional method: uniform pressures, the lining's weight with its reaction, and
+// the triangular side reaction.
 TEST(Verification, HomogeneousRingFollowsTheConventionalMethod) {
-    constexpr double kVertical = 200, kHorizontal = 80, kWeight = 7.5, kGround = 15000, kR4 = kR * kR * kR * kR;
-    const double side = kGround * (2 * kVertical - 2 * kHorizontal + kPi * kWeight) * kR4 /
-                        (24 * (0.8 * kExampleEI + 0.0454 * kGround * kR4));
-    const double moment =
-        kR * kR * ((kVertical - kHorizontal) / 4 + kWeight * (3 * kPi / 8 - 5.0 / 6) + side * (0.2346 - 0.3536));
-    const double thrust = kR * (kHorizontal - kWeight / 6 + 0.3536 * side);
+    constexpr double kVertical = 200, kHorizontal = 80;
+    const CrownForces crown = ConventionalCrown({.radius = kR,
+                                                 .bendingStiffness = 0.8 * kExampleEI,
+                                                 .momentIncrease = 0.3,
+                                                 .ground = 15000,
+                                                 .top = kVertical,
+                                                 .side = kHorizontal,
+                                                 .weight = 7.5});
     for (const int model : {1, 2}) {
         ASSERT_EQ(Solve({.model = model,
                          .steps = 2,
@@ -108,8 +111,8 @@ TEST(Verification, HomogeneousRingFollowsTheConventionalMethod) {
                          .horizontal = {kHorizontal, kHorizontal, kHorizontal, kHorizontal}}),
                   "");
         const std::string name = fmt::format("conventional method, model {}: ", model);
-        Compare(name + "crown M", Force(1, kMi), 1.5 * 1.3 * moment, 0.003 * 1.5 * 1.3 * moment);
-        Compare(name + "crown N", Force(1, kNi), 1.5 * thrust, 0.003 * 1.5 * thrust);
+        Compare(name + "crown M", Force(1, kMi), 1.5 * crown.moment, 0.003 * 1.5 * crown.moment);
+        Compare(name + "crown N", Force(1, kNi), 1.5 * crown.thrust, 0.003 * 1.5 * crown.thrust);
     }
 }
 

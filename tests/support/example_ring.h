@@ -34,6 +34,9 @@ struct ForceRange {
 /// The forces of the example, from an independent calculation.
 inline constexpr ForceRange kExampleAxial{44.9, 111.7};
 inline constexpr ForceRange kExampleMoment{-31.4, 36.2};
+/// The same as a homogeneous ring of straight beams, from an independent frame calculation.
+inline constexpr ForceRange kHomogeneousAxial{43.9, 122.0};
+inline constexpr ForceRange kHomogeneousMoment{-35.2, 43.3};
 
 /// Over the starts of the segment beams of ring B. The document must have results.
 ForceRange RangeOf(const CQZInterPellunSTDoc& doc, ForceComponent component);

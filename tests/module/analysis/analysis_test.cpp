@@ -7,11 +7,14 @@
 
 #include <QLockFile>
 
+#include <fmt/format.h>
+
 #include "module/analysis/ring_mesh.h"
 #include "module/analysis/solver_calls.h"
 #include "module/design/design_code.h"
 #include "module/model/loads/ex_water_pressure.h"
 #include "module/model/loads/in_water_pressure.h"
+#include "module/model/loads/rock_pressure.h"
 #include "module/model/loads/seismic_load.h"
 #include "module/model/loads/temperature_load.h"
 #include "module/model/segment_arc.h"
@@ -19,6 +22,7 @@
 #include "platform/foundation/file.h"
 #include "solver/beam.h"
 #include "tests/module/analysis/example_document.h"
+#include "tests/solver/conventional_method.h"
 
 namespace {
 
@@ -52,7 +56,7 @@ TEST_F(Analysis, TheExampleMeetsItsReferenceValues) {
     };
     const Case cases[] = {
         {"default", {}, kExampleAxial, kExampleMoment, 0},
-        {"homogeneous", {.IMODL = CalculationModel::kStraightHomogeneous}, {47.6, 124.1}, {-43.8, 54.5}, 4},
+        {"homogeneous", {.IMODL = CalculationModel::kStraightHomogeneous}, kHomogeneousAxial, kHomogeneousMoment, 4},
         {"A-B-A", {.IRIN = RingAssembly::kStaggeredABA, .DALF = 1}, {29.0, 156.6}, {-32.0, 35.5}, 0},
     };
     EXPECT_EQ(m_doc.CollectNodes().size(), 112);
@@ -66,6 +70,73 @@ TEST_F(Analysis, TheExampleMeetsItsReferenceValues) {
         EXPECT_EQ(m_doc.GetObjects<CKWBndDsp>().size(), expected.constraints);
         std::cout << expected.name << ": N " << Agrees(Axial(), expected.axial).message() << ", M "
                   << Agrees(Moment(), expected.moment).message() << '\n';
+    }
+}
+
+/// The forces at the start of the element that starts at the topmost node.
+ElementEndForces CrownOf(const CBeamFEMPost& results) {
+    const auto top = std::ranges::max_element(results.GetNodes(), {}, &KWPoint::y) - results.GetNodes().begin();
+    const auto crown = std::ranges::find(results.GetElements(), top, &ResultElement::nodeI);
+    return results.GetEndForces()[crown - results.GetElements().begin()];
+}
+
+// Without water the example as a homogeneous ring is the conventional method's ring: with its rock pressure, with
+// the rock's partial factor 1.2, and with the rock pressure left out of the work condition. The thrust of the weight
+// alone is a small difference, so the tolerance has the weight's own scale as its least.
+TEST_F(Analysis, TheHomogeneousRingFollowsTheConventionalMethod) {
+    constexpr double kRadius = 2.65, kWeight = 0.3 * 25;
+    ChangeCondition(m_doc, {{kInWater, kLeftOut}, {kExWater, kLeftOut}});
+    for (const LoadCombEntry rock : {kIncluded, LoadCombEntry{true, 1.2}, kLeftOut}) {
+        ChangeCondition(m_doc, {{kRockPressure, rock}});
+        const double share = rock.included ? rock.factor : 0;
+        const CrownForces expected = ConventionalCrown({.radius = kRadius,
+                                                        .bendingStiffness = 0.8 * 3e7 * 0.00225,
+                                                        .momentIncrease = 0.3,
+                                                        .ground = 15000,
+                                                        .top = share * 34.45,
+                                                        .side = share * 10.335,
+                                                        .weight = kWeight});
+        for (const CalculationModel model :
+             {CalculationModel::kStraightHomogeneous, CalculationModel::kCurvedHomogeneous}) {
+            SCOPED_TRACE(fmt::format("model {}, rock pressure × {}", static_cast<int>(model), share));
+            m_model.m_controlParams.IMODL = model;
+            Solve();
+            const ElementEndForces crown = CrownOf(*m_doc.GetResults());
+            EXPECT_NEAR(crown.Mi, expected.moment, 0.003 * std::max(expected.moment, kWeight * kRadius * kRadius));
+            EXPECT_NEAR(crown.Ni, expected.thrust, 0.003 * std::max(expected.thrust, kWeight * kRadius));
+        }
+    }
+}
+
+// Loads in balance leave the constraints nothing to carry: held at its invert alone and against turning at the crown,
+// the ring keeps every force that it has between the four automatic constraints.
+TEST_F(Analysis, TheHomogeneousRingLeansOnNoConstraint) {
+    ChangeCondition(m_doc, {{kInWater, kLeftOut}, {kExWater, kLeftOut}});
+    for (const CalculationModel model :
+         {CalculationModel::kStraightHomogeneous, CalculationModel::kCurvedHomogeneous}) {
+        SCOPED_TRACE(static_cast<int>(model));
+        for (CKWBndDsp* constraint : m_doc.GetObjects<CKWBndDsp>()) constraint->Delete();
+        m_model.m_controlParams.IMODL = model;
+        Solve();
+        const std::vector<ElementEndForces> automatic = m_doc.GetResults()->GetEndForces();
+        double largestM = 0, largestN = 0;
+        for (const ElementEndForces& forces : automatic) {
+            largestM = std::max(largestM, std::abs(forces.Mi));
+            largestN = std::max(largestN, std::abs(forces.Ni));
+        }
+
+        const std::vector<CKWBndDsp*> constraints = m_doc.GetObjects<CKWBndDsp>();
+        ASSERT_EQ(constraints.size(), 4);  // left, right, top, bottom
+        constraints[0]->Delete();
+        constraints[1]->Delete();
+        constraints[3]->SetConstraintType(CKWBndDsp::kHorizontal | CKWBndDsp::kVertical);
+        Solve();
+        const std::vector<ElementEndForces>& atInvert = m_doc.GetResults()->GetEndForces();
+        ASSERT_EQ(atInvert.size(), automatic.size());
+        for (std::size_t e = 0; e < automatic.size(); ++e) {
+            EXPECT_NEAR(atInvert[e].Mi, automatic[e].Mi, 1e-3 * largestM) << "element " << e + 1;
+            EXPECT_NEAR(atInvert[e].Ni, automatic[e].Ni, 1e-3 * largestN) << "element " << e + 1;
+        }
     }
 }
 
@@ -169,10 +240,10 @@ TEST_F(Analysis, LoadsOutsideTheConditionStayOutOfTheInput) {
     }
     EXPECT_EQ(Input().load.distributedForces.size(), forces);
 
-    // Nor does the homogeneous ring stand on the rock pressure that was left out.
+    // Nor does the homogeneous ring stand on the rock pressure that was left out; the solver balances its weight.
     ChangeCondition(m_doc, {{kRockPressure, kLeftOut}, {kDeadLoad, {true, 1.2}}});
     m_model.m_controlParams.IMODL = CalculationModel::kStraightHomogeneous;
-    EXPECT_THAT(Input().load.Pew, ElementsAre(0, 0, testing::DoubleEq(0.3 * 25 * 1.2), 0));
+    EXPECT_THAT(Input().load.Pew, ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(Analysis, WaterLoadsFollowTheLevelOfTheCondition) {
