@@ -134,6 +134,7 @@ private:
     std::unique_ptr<CBeamFEMPost> m_pFemPost;
     std::optional<ReportSetting> m_pReportSetting = ReportSetting{};
     DisplayMask m_nDisplayMask = kShowEverything;
+    DisplayMask m_maskBeforeResults = kShowEverything;  ///< the one that showing results replaced
 
     // The tree's items point to the objects above, so it is destroyed before them.
     std::unique_ptr<CVelborWorkSpaceTree> m_pWorkspaceTree;
