@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QImage>
+#include <QTableView>
+
 #include "module/resources/strings.h"
 #include "module/shell/dialogs/mesh_control_dialog.h"
 #include "module/shell/dialogs/segment_section_dialog.h"
@@ -161,6 +165,27 @@ TEST_F(SectionDialog, MeshingChecksTheArcsBeforeItDropsTheOldMesh) {
     EXPECT_EQ(arcs[0]->GetDivisionCount(), divisions);
     EXPECT_TRUE(Document().GetResults());
     EXPECT_FALSE(Model().GetLoad(LoadType::kExWater)->GetEdgeForces().empty());
+}
+
+TEST_F(SectionDialog, FitsASmallScreenAtALargeFontAndShowsEveryHeadingWhole) {
+    // 168 dots to the inch where 96 are usual, the font that made the dialog 1545 pixels wide.
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 168 / 96);
+    QApplication::setFont(large);
+    Run(ID_SET_SECTION, [&](DialogDriver& dialog) {
+        dialog.SaveScreenshot(m_folder / "section.png");
+        const auto& grid = *QApplication::activeModalWidget()->findChild<QTableView*>();
+        for (int column = 0; column < Dlg::kColumnCount; ++column) {
+            const QString heading = grid.model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GT(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(heading)) << column;
+        }
+    });
+    QApplication::setFont(usual);
+    const QImage picture((m_folder / "section.png").c_str());
+    constexpr int kTitleBar = 40;
+    EXPECT_LE(picture.width(), 1366);
+    EXPECT_LE(picture.height(), 768 - kTitleBar);
 }
 
 TEST_F(SectionDialog, RefusesSizesThatMakeNoRing) {
