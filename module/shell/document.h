@@ -29,6 +29,10 @@ struct PostDisplay {
     float m_fDisplacementScale = 10;
     COLORREF m_crForceColor = kBlue;
     COLORREF m_crDisplacementColor = kBlue;
+    /// Whether the user has typed the scale. One that nobody typed is a guess for every ring and load, so it gives way
+    /// where the diagram would cross the ring.
+    bool m_bForceScaleTyped = false;
+    bool m_bDisplacementScaleTyped = false;
 };
 
 /// One lining design, kept in a ".vqs" file: the model, the results of its last analysis, and the commands on both.

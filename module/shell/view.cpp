@@ -12,16 +12,12 @@ const CRuntimeClass CQZInterPellunSTView::kClass =
 
 namespace {
 
-/// A scale that nobody has typed is one guess for all rings and loads, so it gives way where it would make the
-/// ordinates cross the ring.
-ResultDiagrams DiagramsOf(const CQZInterPellunSTDoc& doc, float scale, float defaultScale, COLORREF color,
-                          CKWCanvas& canvas) {
-    const DiagramStyle style{doc.m_nPostPosition, scale, color, doc.GetUnitInfo().digits, scale == defaultScale};
-    return {*doc.GetResults(), style, canvas};
+ResultDiagrams DiagramsOf(const CQZInterPellunSTDoc& doc, float scale, bool typed, COLORREF color, CKWCanvas& canvas) {
+    return {*doc.GetResults(), {doc.m_nPostPosition, scale, color, doc.GetUnitInfo().digits, !typed}, canvas};
 }
 
 ResultDiagrams ForceDiagramsOf(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
-    return DiagramsOf(doc, doc.m_fForceScale, PostDisplay{}.m_fForceScale, doc.m_crForceColor, canvas);
+    return DiagramsOf(doc, doc.m_fForceScale, doc.m_bForceScaleTyped, doc.m_crForceColor, canvas);
 }
 
 void DrawForceResult(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
@@ -30,8 +26,8 @@ void DrawForceResult(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
 }
 
 void DrawDisplacementResult(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
-    ResultDiagrams diagrams = DiagramsOf(doc, doc.m_fDisplacementScale, PostDisplay{}.m_fDisplacementScale,
-                                         doc.m_crDisplacementColor, canvas);
+    ResultDiagrams diagrams =
+        DiagramsOf(doc, doc.m_fDisplacementScale, doc.m_bDisplacementScaleTyped, doc.m_crDisplacementColor, canvas);
     if (doc.m_nPostItem == PostDisplay::kDisplacementVectors) {
         diagrams.DrawDisplacementVectors();
     } else {

@@ -72,11 +72,15 @@ TEST_F(ResultDisplay, TheDefaultScaleKeepsALargeDiagramWithinTheRingAndATypedOne
     ASSERT_GT(0.01 * largest, 2.65) << "a moment whose ordinate would cross the centre at the default scale";
 
     // The section's outer diameter of 5.6 m, ordinates of half the radius of 2.65 m outside it, and room for labels.
-    EXPECT_LT(Extent(), 5.6 + 2 * 1.325 + 2);
+    const double fitted = Extent();
+    EXPECT_LT(fitted, 5.6 + 2 * 1.325 + 2);
     Run(ID_POST_DISPLAY_SETTINGS);
     DialogDriver dialog(CDialog::GetModelessDialogs().at(0)->GetWindow());
     dialog.Type(CDlgPostDisplaySetting::IDC_FORCE_SCALE, "0.02");
     EXPECT_GT(Extent(), 0.02 * largest);
+    // Typed, even as the default: the ordinates outside the ring grow by the ratio of the two scales, more than 2.
+    dialog.Type(CDlgPostDisplaySetting::IDC_FORCE_SCALE, "0.01");
+    EXPECT_GT(Extent(), fitted + 1);
 }
 
 TEST_F(ResultDisplay, AFailedAnalysisLeavesTheDisplayAsItWasBeforeTheResults) {
