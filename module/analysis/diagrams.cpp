@@ -20,18 +20,20 @@ constexpr int kMaxDisplacementDecimals = 9;
 /// A positive moment stretches the inner face.
 double SideOf(ForceComponent component) { return component == ForceComponent::kMoment ? -1 : 1; }
 
+bool ReadsZero(const CString& text) { return text.find_first_of("123456789") == CString::npos; }
+
 /// A rounded zero has no sign: "-0.0" would claim a direction that the value does not have.
-CString WithoutNegativeZero(CString text) {
-    if (text.starts_with('-') && text.find_first_of("123456789") == CString::npos) text.erase(0, 1);
+CString FixedLabel(double value, int decimals) {
+    CString text = Format("%.*f", decimals, value);
+    if (text.starts_with('-') && ReadsZero(text)) text.erase(0, 1);
     return text;
 }
-
-CString FixedLabel(double value, int decimals) { return WithoutNegativeZero(Format("%.*f", decimals, value)); }
 
 CString SignificantLabel(double value, int digits) {
     if (value == 0) return "0";
     const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
-    return FixedLabel(value, std::clamp(digits - 1 - magnitude, 0, kMaxDisplacementDecimals));
+    const CString text = FixedLabel(value, std::clamp(digits - 1 - magnitude, 0, kMaxDisplacementDecimals));
+    return ReadsZero(text) ? "0" : text;
 }
 
 }  // namespace
