@@ -11,13 +11,35 @@ namespace {
 /// From the tip of an ordinate to its label.
 constexpr KWPoint kLabelOffset{0.5, 0};
 
+/// A displacement is read to three significant digits in metres, whatever the digits of forces: a crown that moves
+/// 7.85 mm must not read 0.0.
+constexpr int kDisplacementDigits = 3;
+/// Beyond these the label would read as zero anyway.
+constexpr int kMaxDisplacementDecimals = 9;
+
 /// A positive moment stretches the inner face.
 double SideOf(ForceComponent component) { return component == ForceComponent::kMoment ? -1 : 1; }
+
+bool ReadsZero(const CString& text) { return text.find_first_of("123456789") == CString::npos; }
+
+/// A rounded zero has no sign: "-0.0" would claim a direction that the value does not have.
+CString FixedLabel(double value, int decimals) {
+    CString text = Format("%.*f", decimals, value);
+    if (text.starts_with('-') && ReadsZero(text)) text.erase(0, 1);
+    return text;
+}
+
+CString SignificantLabel(double value, int digits) {
+    if (value == 0) return "0";
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    const CString text = FixedLabel(value, std::clamp(digits - 1 - magnitude, 0, kMaxDisplacementDecimals));
+    return ReadsZero(text) ? "0" : text;
+}
 
 }  // namespace
 
 ResultDiagrams::ResultDiagrams(const CBeamFEMPost& results, const DiagramStyle& style, CKWCanvas& canvas)
-    : m_results(results), m_style(style), m_canvas(canvas) {
+    : m_results(results), m_style(style), m_scale(style.scale), m_canvas(canvas) {
     m_canvas.SetPen({.color = style.color});
 }
 
@@ -31,7 +53,7 @@ std::vector<std::size_t> ResultDiagrams::Members(std::optional<MemberKind> kind)
 }
 
 KWPoint ResultDiagrams::UnitOrdinate(const ResultElement& element) const {
-    return -LeftOf(Direction(Position(element.nodeJ) - Position(element.nodeI))) * m_style.scale;
+    return -LeftOf(Direction(Position(element.nodeJ) - Position(element.nodeI))) * m_scale;
 }
 
 KWPoint ResultDiagrams::DrawOrdinates(const ResultElement& element, KWPoint atStart, KWPoint atEnd) {
@@ -41,11 +63,30 @@ KWPoint ResultDiagrams::DrawOrdinates(const ResultElement& element, KWPoint atSt
     return start + atStart;
 }
 
-void ResultDiagrams::DrawLabels() {
+double ResultDiagrams::HalfRingRadius() const {
+    KWRect extent;
+    for (const std::size_t member : Members(std::nullopt)) {
+        extent.Include(Position(m_results.GetElements()[member].nodeI));
+        extent.Include(Position(m_results.GetElements()[member].nodeJ));
+    }
+    return extent.IsEmpty() ? 0 : std::max(extent.Width(), extent.Height()) / 4;
+}
+
+void ResultDiagrams::FitScale(double largest) {
+    const double reach = HalfRingRadius();
+    m_scale = m_style.scale;
+    if (m_style.fitToRing && reach > 0 && largest * std::abs(m_scale) > reach) {
+        m_scale = std::copysign(reach / largest, m_scale);
+    }
+}
+
+void ResultDiagrams::DrawLabels(Quantity quantity) {
     // Where labels crowd, the canvas keeps the earlier one, and that should be the one that governs.
     std::ranges::stable_sort(m_labels, std::greater{}, [](const Label& label) { return std::abs(label.value); });
     for (const auto& [tip, value] : std::exchange(m_labels, {})) {
-        m_canvas.Label(tip + kLabelOffset, Format("%.*f", m_style.labelDigits, value));
+        m_canvas.Label(tip + kLabelOffset, quantity == Quantity::kDisplacement
+                                               ? SignificantLabel(value, kDisplacementDigits)
+                                               : FixedLabel(value, m_style.labelDigits));
     }
 }
 
@@ -59,6 +100,12 @@ std::optional<ExtremeForceNodes> ResultDiagrams::FindExtremeNodes(MemberKind kin
 
 template <class IsLabelled>
 void ResultDiagrams::DrawBeamForces(ForceComponent component, IsLabelled isLabelled) {
+    double largest = 0;
+    for (const std::size_t member : Members(MemberKind::kSegment)) {
+        const ElementEndForces& forces = m_results.GetEndForces()[member];
+        largest = std::max({largest, std::abs(forces.AtStart(component)), std::abs(forces.AtEnd(component))});
+    }
+    FitScale(largest);
     for (const std::size_t member : Members(MemberKind::kSegment)) {
         const ResultElement& element = m_results.GetElements()[member];
         const ElementEndForces& forces = m_results.GetEndForces()[member];
@@ -72,6 +119,12 @@ void ResultDiagrams::DrawBeamForces(ForceComponent component, IsLabelled isLabel
 template <class IsLabelled>
 void ResultDiagrams::DrawJointForces(MemberKind kind, ForceComponent component, IsLabelled isLabelled) {
     const std::vector<ResultElement>& elements = m_results.GetElements();
+    double largest = 0;
+    for (const std::size_t member : Members(kind)) {
+        largest = std::max(largest, std::abs(m_results.GetEndForces()[member].AtStart(component)));
+    }
+    FitScale(largest);
+
     std::optional<KWPoint> unit;
     std::vector<KWPoint> tips;
     for (const std::size_t member : Members(kind)) {
@@ -103,41 +156,56 @@ void ResultDiagrams::DrawForceDiagram(MemberKind kind, ForceComponent component,
 }
 
 template <class ValueAtNode>
-void ResultDiagrams::DrawNodeValues(ValueAtNode valueAt) {
+void ResultDiagrams::DrawNodeValues(ValueAtNode valueAt, Quantity quantity) {
+    double largest = 0;
+    for (const std::size_t member : Members(MemberKind::kSegment)) {
+        const ResultElement& element = m_results.GetElements()[member];
+        largest = std::max({largest, std::abs(valueAt(element.nodeI)), std::abs(valueAt(element.nodeJ))});
+    }
+    FitScale(largest);
     for (const std::size_t member : Members(MemberKind::kSegment)) {
         const ResultElement& element = m_results.GetElements()[member];
         const KWPoint unit = UnitOrdinate(element);
         const KWPoint tip = DrawOrdinates(element, unit * valueAt(element.nodeI), unit * valueAt(element.nodeJ));
         m_labels.push_back({tip, valueAt(element.nodeI)});
     }
-    DrawLabels();
+    DrawLabels(quantity);
 }
 
 void ResultDiagrams::DrawDisplacementComponent(DisplacementComponent component) {
-    DrawNodeValues([&](int node) {
-        const auto [Ux, Uy, Urot] = m_results.GetDisplacements()[node];
-        return std::array{Ux, Uy, Urot}.at(static_cast<int>(component));
-    });
+    DrawNodeValues(
+        [&](int node) {
+            const auto [Ux, Uy, Urot] = m_results.GetDisplacements()[node];
+            return std::array{Ux, Uy, Urot}.at(static_cast<int>(component));
+        },
+        Quantity::kDisplacement);
 }
 
 void ResultDiagrams::DrawGroundReaction(ReactionComponent component) {
-    DrawNodeValues([&](int node) {
-        const NodeGroundReaction& reaction = m_results.GetGroundReactions()[node];
-        return component == ReactionComponent::kNormal ? reaction.normal : reaction.tangential;
-    });
+    DrawNodeValues(
+        [&](int node) {
+            const NodeGroundReaction& reaction = m_results.GetGroundReactions()[node];
+            return component == ReactionComponent::kNormal ? reaction.normal : reaction.tangential;
+        },
+        Quantity::kForce);
 }
 
 void ResultDiagrams::DrawDisplacementVectors() {
     const auto displacement = [&](int node) {
         return KWPoint{m_results.GetDisplacements()[node].Ux, m_results.GetDisplacements()[node].Uy};
     };
+    double largest = 0;
+    for (const std::size_t member : Members(std::nullopt)) {
+        const ResultElement& element = m_results.GetElements()[member];
+        if (element.kind != MemberKind::kBolt) largest = std::max(largest, Length(displacement(element.nodeI)));
+    }
+    FitScale(largest);
     for (const std::size_t member : Members(std::nullopt)) {
         const ResultElement& element = m_results.GetElements()[member];
         if (element.kind == MemberKind::kBolt) continue;
         const KWPoint atStart = displacement(element.nodeI);
-        const KWPoint tip =
-            DrawOrdinates(element, atStart * m_style.scale, displacement(element.nodeJ) * m_style.scale);
+        const KWPoint tip = DrawOrdinates(element, atStart * m_scale, displacement(element.nodeJ) * m_scale);
         m_labels.push_back({tip, Length(atStart)});
     }
-    DrawLabels();
+    DrawLabels(Quantity::kDisplacement);
 }

@@ -11,7 +11,10 @@ struct DiagramStyle {
     RingPosition ring = RingPosition::kRingB;
     double scale = 1;  ///< metres in the drawing to one unit of the result
     COLORREF color = kBlue;
-    int labelDigits = 1;
+    int labelDigits = 1;  ///< decimals of the force and reaction labels; displacements have significant digits
+    /// Draws a diagram whose largest ordinate would reach farther than half the ring's radius at the scale that makes
+    /// it reach exactly that far, so that no ordinate crosses the ring.
+    bool fitToRing = false;
 };
 
 enum class DisplacementComponent { kUx = 0, kUy = 1, kUrot = 2 };
@@ -38,6 +41,9 @@ public:
     std::optional<ExtremeForceNodes> FindExtremeNodes(MemberKind kind, ForceComponent component) const;
 
 private:
+    /// What a label reads: forces and reactions at the style's decimals, displacements at significant digits.
+    enum class Quantity { kForce, kDisplacement };
+
     struct Label {
         KWPoint tip;
         double value = 0;
@@ -54,15 +60,20 @@ private:
     template <class IsLabelled>
     void DrawJointForces(MemberKind kind, ForceComponent component, IsLabelled isLabelled);
     template <class ValueAtNode>
-    void DrawNodeValues(ValueAtNode valueAt);
+    void DrawNodeValues(ValueAtNode valueAt, Quantity quantity);
 
     /// Draws the two ordinates of an element and the line between their tips, and returns the first tip.
     KWPoint DrawOrdinates(const ResultElement& element, KWPoint atStart, KWPoint atEnd);
+    /// The style's scale, or the smaller one that `fitToRing` asks for a diagram whose largest value is `largest`.
+    void FitScale(double largest);
+    /// Half the radius of the ring that the diagrams stand on; 0 when its elements have no extent.
+    double HalfRingRadius() const;
     /// Labels come last, so that no line runs through them.
-    void DrawLabels();
+    void DrawLabels(Quantity quantity = Quantity::kForce);
 
     const CBeamFEMPost& m_results;
     DiagramStyle m_style;
+    double m_scale;  ///< that of the diagram being drawn
     CKWCanvas& m_canvas;
     std::vector<Label> m_labels;
 };

@@ -29,6 +29,10 @@ struct PostDisplay {
     float m_fDisplacementScale = 10;
     COLORREF m_crForceColor = kBlue;
     COLORREF m_crDisplacementColor = kBlue;
+    /// Whether the user has typed the scale. One that nobody typed is a guess for every ring and load, so it gives way
+    /// where the diagram would cross the ring.
+    bool m_bForceScaleTyped = false;
+    bool m_bDisplacementScaleTyped = false;
 };
 
 /// One lining design, kept in a ".vqs" file: the model, the results of its last analysis, and the commands on both.
@@ -134,6 +138,7 @@ private:
     std::unique_ptr<CBeamFEMPost> m_pFemPost;
     std::optional<ReportSetting> m_pReportSetting = ReportSetting{};
     DisplayMask m_nDisplayMask = kShowEverything;
+    DisplayMask m_maskBeforeResults = kShowEverything;  ///< the one that showing results replaced
 
     // The tree's items point to the objects above, so it is destroyed before them.
     std::unique_ptr<CVelborWorkSpaceTree> m_pWorkspaceTree;

@@ -11,6 +11,24 @@
 #include "platform/foundation/message.h"
 #include "platform/widgets/common_dialogs.h"
 
+namespace {
+
+/// Gives the arcs their division count once the solver has divided them with it, so that arcs that cannot be meshed
+/// are found while the old mesh and counts are still there. Throws an AnalysisError, having changed nothing.
+void DivideArcs(const std::vector<CKWSegmentArc*>& arcs, int divisionCount) {
+    std::vector<int> before;
+    for (CKWSegmentArc* arc : arcs) before.push_back(arc->GetDivisionCount());
+    for (CKWSegmentArc* arc : arcs) arc->SetDivisionCount(divisionCount);
+    try {
+        MeshGenerator::Instance().Generate(arcs);
+    } catch (const AnalysisError&) {
+        for (std::size_t i = 0; i < arcs.size(); ++i) arcs[i]->SetDivisionCount(before[i]);
+        throw;
+    }
+}
+
+}  // namespace
+
 void CQZInterPellunSTDoc::MapAnalysisCommands() {
     MapCommand(ID_GENERATE_MESH, &CQZInterPellunSTDoc::OnGenerateMesh);
     MapCommand(ID_ANALYSE, &CQZInterPellunSTDoc::OnAnalyse);
@@ -27,9 +45,9 @@ void CQZInterPellunSTDoc::OnGenerateMesh() {
     CDlgMeshControl dialog;
     if (dialog.DoModal() != IDOK) return;
 
-    DeleteAllMesh();
-    for (CKWSegmentArc* arc : GetObjects<CKWSegmentArc>()) arc->SetDivisionCount(dialog.m_divisionCount);
     try {
+        DivideArcs(GetObjects<CKWSegmentArc>(), dialog.m_divisionCount);
+        DeleteAllMesh();
         GenerateRingMesh(*this);
     } catch (const AnalysisError& error) {
         AfxMessageBox(Format("无法剖分网格。\n\n%s", error.what()), Severity::kError);
@@ -88,12 +106,17 @@ bool CQZInterPellunSTDoc::ConfirmResults() const {
 
 /// Shows what the document has. The solver's blocks may belong to another document, so only `OnAnalyse` reads them.
 void CQZInterPellunSTDoc::OnReadResults() {
+    if (m_pFemPost && m_nDisplayMask != kShowElements) m_maskBeforeResults = m_nDisplayMask;
     m_pPostModel->ComputeExtremes();
     SendCommand(m_pFemPost ? ID_SHOW_MOMENT : ID_CLOSE_RESULT);
     SetDisplayMask(m_pFemPost ? kShowElements : m_nDisplayMask);
 }
 
 void CQZInterPellunSTDoc::DropResults() {
-    if (std::exchange(m_pFemPost, nullptr)) SetModifiedFlag();
+    if (std::exchange(m_pFemPost, nullptr)) {
+        SetModifiedFlag();
+        // Only the elements were shown for the results' sake; without them that is a bare ring.
+        if (m_nDisplayMask == kShowElements) m_nDisplayMask = m_maskBeforeResults;
+    }
     OnReadResults();
 }

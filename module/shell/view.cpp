@@ -12,17 +12,22 @@ const CRuntimeClass CQZInterPellunSTView::kClass =
 
 namespace {
 
-ResultDiagrams DiagramsOf(const CQZInterPellunSTDoc& doc, float scale, COLORREF color, CKWCanvas& canvas) {
-    return {*doc.GetResults(), {doc.m_nPostPosition, scale, color, doc.GetUnitInfo().digits}, canvas};
+ResultDiagrams DiagramsOf(const CQZInterPellunSTDoc& doc, float scale, bool typed, COLORREF color, CKWCanvas& canvas) {
+    return {*doc.GetResults(), {doc.m_nPostPosition, scale, color, doc.GetUnitInfo().digits, !typed}, canvas};
+}
+
+ResultDiagrams ForceDiagramsOf(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
+    return DiagramsOf(doc, doc.m_fForceScale, doc.m_bForceScaleTyped, doc.m_crForceColor, canvas);
 }
 
 void DrawForceResult(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
-    DiagramsOf(doc, doc.m_fForceScale, doc.m_crForceColor, canvas)
+    ForceDiagramsOf(doc, canvas)
         .DrawForceDiagram(doc.m_nPostMemberType, ForceComponent{doc.m_nPostItem}, doc.m_nPostNodeOption);
 }
 
 void DrawDisplacementResult(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
-    ResultDiagrams diagrams = DiagramsOf(doc, doc.m_fDisplacementScale, doc.m_crDisplacementColor, canvas);
+    ResultDiagrams diagrams =
+        DiagramsOf(doc, doc.m_fDisplacementScale, doc.m_bDisplacementScaleTyped, doc.m_crDisplacementColor, canvas);
     if (doc.m_nPostItem == PostDisplay::kDisplacementVectors) {
         diagrams.DrawDisplacementVectors();
     } else {
@@ -31,8 +36,7 @@ void DrawDisplacementResult(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
 }
 
 void DrawGroundReactionResult(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
-    DiagramsOf(doc, doc.m_fForceScale, doc.m_crForceColor, canvas)
-        .DrawGroundReaction(ReactionComponent{doc.m_nPostItem});
+    ForceDiagramsOf(doc, canvas).DrawGroundReaction(ReactionComponent{doc.m_nPostItem});
 }
 
 }  // namespace
@@ -79,6 +83,12 @@ void CQZInterPellunSTView::DrawPostResult(CKWCanvas& canvas) {
     case ResultFamily::kGroundReaction: return DrawGroundReactionResult(doc, canvas);
     case ResultFamily::kNone: return;
     }
+}
+
+CString CQZInterPellunSTView::GetPostNotice() const {
+    const CQZInterPellunSTDoc& doc = GetLiningDocument();
+    if (doc.m_nPostFamily == ResultFamily::kNone || !doc.HasOutdatedResults()) return {};
+    return "计算结果已过期：模型已修改，请重新分析求解";
 }
 
 void CQZInterPellunSTView::SaveResultBitmap(const std::filesystem::path& file, ForceComponent component) {

@@ -19,6 +19,8 @@ class CQZInterPellunSTView : public CQZFem2dView {
 
 protected:
     void DrawPostResult(CKWCanvas& canvas) override;
+    /// Results that no longer belong to the model are kept, and shown, but never without saying so.
+    CString GetPostNotice() const override;
 
 private:
     void MapResultCommand(int id, ResultFamily family, int item);

@@ -1,12 +1,24 @@
 #include "module/shell/workspace_tree.h"
 
+#include <QHeaderView>
 #include <QPoint>
+#include <QTreeView>
 
 #include "module/analysis/analysis_model.h"
 #include "platform/widgets/menus.h"
 
 const CRuntimeClass CVelborWorkSpaceTree::kClass =
     CRuntimeClass::Of<CVelborWorkSpaceTree, CKWWorkspaceTree>("CVelborWorkSpaceTree");
+
+bool CVelborWorkSpaceTree::Create(QWidget* parent) {
+    if (!CKWWorkspaceTree::Create(parent)) return false;
+    // The names of loads are long, and at a large font a cut one such as "设计条件下…" no longer says which load it is:
+    // the tree grows wider than its bar and scrolls.
+    QHeaderView& header = *dynamic_cast<QTreeView&>(*GetWindow()).header();
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setStretchLastSection(false);
+    return true;
+}
 
 HTREEITEM CVelborWorkSpaceTree::InsertTopItem(CKWWorkspaceItem& object) {
     object.InsertInto(*this, nullptr);

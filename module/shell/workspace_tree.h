@@ -11,6 +11,8 @@ class CVelborWorkSpaceTree : public CKWWorkspaceTree {
 
     using CKWWorkspaceTree::CKWWorkspaceTree;
 
+    bool Create(QWidget* parent) override;
+
     /// Appends the object's item to the roots.
     HTREEITEM InsertTopItem(CKWWorkspaceItem& object);
     /// Appends the wizard and then the model to the roots, and returns the model's item.

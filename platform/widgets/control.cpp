@@ -128,6 +128,12 @@ public:
         if (field.allowBlank && Trim(GetText()).empty()) return std::nullopt;
         const std::string name = NameInMessage(field.label);
         const char* what = field.kind == Field::Kind::kInteger ? "整数" : "数";
+        const std::optional<double> shown = ParseDouble(GetText());
+        if (shown && std::abs(*shown) > Largest()) {
+            return Format("%s超出范围：应为 %s 至 %s 之间的%s。", name,
+                          FormatShown(field.range ? field.range->min : -Largest()),
+                          FormatShown(field.range ? field.range->max : Largest()), what);
+        }
         if (!field.range) return Format("%s应为一个%s。", name, what);
         return Format("%s应为 %s 至 %s 之间的%s。", name, FormatShown(field.range->min), FormatShown(field.range->max),
                       what);
@@ -147,11 +153,15 @@ private:
         return field.inDegrees ? Radians(*shown) : *shown / field.scale;
     }
 
+    /// The bound lets every number fit a float or int member, and turns away what is not finite.
+    double Largest() const {
+        return field.kind == Field::Kind::kInteger ? std::numeric_limits<int>::max()
+                                                   : double{std::numeric_limits<float>::max()};
+    }
+
     bool IsAcceptable(double shown) const {
         const bool integer = field.kind == Field::Kind::kInteger;
-        // The bound lets every number fit a float member, and turns away what is not finite.
-        const double largest = integer ? std::numeric_limits<int>::max() : double{std::numeric_limits<float>::max()};
-        if (!(std::abs(shown) <= largest) || (integer && shown != std::trunc(shown))) return false;
+        if (!(std::abs(shown) <= Largest()) || (integer && shown != std::trunc(shown))) return false;
         return !field.range || (shown >= field.range->min && shown <= field.range->max);
     }
 

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -47,20 +48,31 @@ public:
         setWordWrap(false);
         verticalHeader()->hide();
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-        horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         horizontalHeader()->setHighlightSections(false);
     }
 
+    /// Room for every column's heading and widest cell, and for eight rows; more rows scroll.
     QSize sizeHint() const override {
         constexpr int kVisibleRows = 8;
         const int rowsHeight = kVisibleRows * verticalHeader()->defaultSectionSize();
-        return {model()->columnCount() * fontMetrics().horizontalAdvance("000000000000"),
-                horizontalHeader()->sizeHint().height() + rowsHeight + 2 * frameWidth()};
+        int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column < model()->columnCount(); ++column) width += ContentWidth(column);
+        return {width, horizontalHeader()->sizeHint().height() + rowsHeight + 2 * frameWidth()};
     }
 
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        QTableView::showEvent(event);
+        FitColumns();
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QTableView::resizeEvent(event);
+        FitColumns();
+    }
+
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
         QTableView::closeEditor(editor, hint);
         if (!m_model) return;
@@ -69,6 +81,23 @@ protected:
     }
 
 private:
+    int ContentWidth(int column) const {
+        return std::max(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+    }
+
+    /// Each column gets room for its content and an equal share of what is left; with none left the grid scrolls.
+    /// Columns of one width would cut a long heading as soon as the font grows, or take more room than a screen has.
+    void FitColumns() {
+        const int count = model()->columnCount();
+        if (count == 0) return;
+        int needed = 0;
+        for (int column = 0; column < count; ++column) needed += ContentWidth(column);
+        const int share = std::max(viewport()->width() - needed, 0) / count;
+        for (int column = 0; column < count; ++column) {
+            horizontalHeader()->resizeSection(column, ContentWidth(column) + share);
+        }
+    }
+
     QPointer<Model> m_model;
 };
 

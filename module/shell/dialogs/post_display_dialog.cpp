@@ -6,8 +6,8 @@ Fields CDlgPostDisplaySetting::DeclareFields() {
     const auto members = [this](NumberRef choice, std::vector<RadioChoice> choices) -> Field {
         return Radios(choice, choices).CountedFrom(1).OnChange([this] { OnPositionOrType(); });
     };
-    const auto scale = [this](int id, const char* label, float& value) -> Field {
-        return Number(id, label, "", value).Range(-1e9, 1e9).OnChange([this] { OnScaleChanged(); });
+    const auto scale = [this](int id, const char* label, float& value, bool& typed) -> Field {
+        return Number(id, label, "", value).Range(-1e9, 1e9).OnChange([this, &typed] { OnScaleChanged(typed); });
     };
     const auto color = [this](int swatchId, int buttonId, const char* label, COLORREF& value) {
         return Row({Swatch(swatchId, label, value), Button(buttonId, "...", [this, &value] { OnColor(value); })});
@@ -23,8 +23,8 @@ Fields CDlgPostDisplaySetting::DeclareFields() {
             Group("类型", {members(m_doc.m_nPostMemberType,
                                    {{IDC_SEGMENTS, "管片"}, {IDC_JOINTS, "管片接头"}, {IDC_BOLTS, "纵向螺栓"}})}),
         }),
-        scale(IDC_DISPLACEMENT_SCALE, "位移显示比例:", m_doc.m_fDisplacementScale),
-        scale(IDC_FORCE_SCALE, "内力显示比例:", m_doc.m_fForceScale),
+        scale(IDC_DISPLACEMENT_SCALE, "位移显示比例:", m_doc.m_fDisplacementScale, m_doc.m_bDisplacementScaleTyped),
+        scale(IDC_FORCE_SCALE, "内力显示比例:", m_doc.m_fForceScale, m_doc.m_bForceScaleTyped),
         color(IDC_DISPLACEMENT_COLOR, IDC_CHOOSE_DISPLACEMENT_COLOR, "位移显示颜色:", m_doc.m_crDisplacementColor),
         color(IDC_FORCE_COLOR, IDC_CHOOSE_FORCE_COLOR, "内力显示颜色:", m_doc.m_crForceColor),
         Radios(m_doc.m_nPostNodeOption,
@@ -51,8 +51,10 @@ void CDlgPostDisplaySetting::OnPositionOrType() {
     Apply(UpdateHint::kRedraw);
 }
 
-void CDlgPostDisplaySetting::OnScaleChanged() {
-    if (TryUpdateData()) Apply(UpdateHint::kRegenerate);
+void CDlgPostDisplaySetting::OnScaleChanged(bool& typed) {
+    if (!TryUpdateData()) return;
+    typed = true;
+    Apply(UpdateHint::kRegenerate);
 }
 
 void CDlgPostDisplaySetting::OnColor(COLORREF& color) {

@@ -34,7 +34,8 @@ private:
     void OnInitDialog() override;
 
     void OnPositionOrType();
-    void OnScaleChanged();
+    /// From then on the diagrams keep to the scale as typed.
+    void OnScaleChanged(bool& typed);
     void OnColor(COLORREF& color);
     void OnLabelOption();
     /// Between two rings there are only bolts, and within a ring none.

@@ -17,6 +17,19 @@ constexpr COLORREF kTypedCellColor = 0xFFFFFF;
 
 constexpr const char* kLayoutFailed = "自动计算失败，请检查管片排布信息！";
 
+/// The grid row of the first segment that the layout leaves without an angle, or 0. One segment alone is the whole
+/// ring, although it starts where it ends.
+int FindSegmentWithoutAngle(const SegmentLayoutParam& layout) {
+    if (layout.rows.size() < 2) return 0;
+    const std::vector<SegmentPlacement> placements = PlaceSegments(layout.rows, layout.positionAngle);
+    for (std::size_t segment = 0; segment < placements.size(); ++segment) {
+        double span = placements[segment].endAngle - placements[segment].startAngle;
+        if (span < 0) span += kTwoPi;
+        if (span < g_zero) return static_cast<int>(segment) + 1;
+    }
+    return 0;
+}
+
 CString FormatAngle(double radians) { return Format("%.4f", Degrees(radians)); }
 
 double ThetaSOf(const CKWSTGeneralSect& section) { return Degrees(section.GetPositionAngle()) - 90; }
@@ -80,8 +93,7 @@ void CDlgSegmentSection::OnOK() {
         Refuse(IDC_SEGMENTS, "管片排布信息不完整，请填写每块管片的螺栓数和第一块管片的θ1！");
         return;
     }
-    ApplyLayout(kLayoutFailed);
-    EndDialog(IDOK);
+    if (ApplyLayout(kLayoutFailed)) EndDialog(IDOK);
 }
 
 void CDlgSegmentSection::OnChangeSegmentCount() {
@@ -193,9 +205,9 @@ bool CDlgSegmentSection::ValidateSizes() {
     return true;
 }
 
-void CDlgSegmentSection::ApplyLayout(const char* failure) {
+bool CDlgSegmentSection::ApplyLayout(const char* failure) {
     ResizeGrid();
-    if (!IsGridComplete()) return;
+    if (!IsGridComplete()) return true;
 
     // The angles on display are rounded. Reading back untouched ones would make another section, and cost the mesh.
     SegmentLayoutParam layout = m_section.GetParameters();
@@ -204,9 +216,14 @@ void CDlgSegmentSection::ApplyLayout(const char* failure) {
     if (m_thetaS != ThetaSOf(m_section)) layout.positionAngle = Radians(m_thetaS + 90);
     if (IsGridEdited()) layout.rows = ReadRows();
 
+    // The section takes such a segment, and the mesh would fail on it only after the old one is gone.
+    if (const int row = FindSegmentWithoutAngle(layout)) {
+        return Refuse(IDC_SEGMENTS, Format("第%d行的管片夹角为0°，请修改其螺栓数或θ1！", row));
+    }
     if (m_section.SetParameters(layout) == 0) {
         FillGrid();
     } else {
         AfxMessageBox(failure, Severity::kError);
     }
+    return true;
 }

@@ -51,7 +51,8 @@ private:
 
     bool ValidateSizes();
     /// Hands the layout to the section, or shows `failure` when that refuses it. An incomplete grid does nothing.
-    void ApplyLayout(const char* failure);
+    /// False when a segment would have no angle: that is refused here, and the dialog must stay open.
+    bool ApplyLayout(const char* failure);
 
     CKWSTGeneralSect& m_section;
     int m_segmentCount;

@@ -24,6 +24,8 @@ protected:
     /// Draws the chosen diagram, if any, with lines and labels. The one description serves the display list, printing
     /// and fitting, so it must go through `canvas` and not straight to OpenGL.
     virtual void DrawPostResult(CKWCanvas& /*canvas*/) {}
+    /// A line that the view writes in red in its top left corner, over the drawing and at any zoom; none when empty.
+    virtual CString GetPostNotice() const { return {}; }
 
     void Describe(CKWCanvas& canvas) override;
     bool ShowsSomethingNew() override;
@@ -31,6 +33,8 @@ protected:
     void OnPostSettingChanged() override;
 
 private:
+    void WritePostNotice(CKWCanvas& canvas) const;
+
     CKWDisplayList m_resultList;
     double m_resultPixelSize = 0;  ///< the one that the list was compiled for
     KWRect m_resultBounds;

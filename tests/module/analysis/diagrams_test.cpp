@@ -4,7 +4,11 @@
 
 namespace {
 
+using testing::Contains;
 using testing::DoubleNear;
+using testing::Each;
+using testing::MatchesRegex;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 class RecordingCanvas : public CKWCanvas {
@@ -16,17 +20,32 @@ public:
     void Fill(std::span<const KWPoint>) override {}
     void Dot(KWPoint) override {}
     void Text(const KWText&) override {}
-    void Label(KWPoint, const CString& text) override { labels.push_back(ParseDouble(text).value()); }
+    void Label(KWPoint, const CString& text) override {
+        labels.push_back(ParseDouble(text).value());
+        texts.push_back(text);
+    }
+
+    /// The longest of the ordinates, which run from the first point of a line to the second.
+    double LongestOrdinate() const {
+        double longest = 0;
+        for (const auto& line : lines) longest = std::max(longest, Distance(line[0], line[1]));
+        return longest;
+    }
 
     std::vector<std::vector<KWPoint>> lines;
     std::vector<double> labels;
+    std::vector<CString> texts;
 };
 
 class Diagrams : public ExampleDocument {
 protected:
     RecordingCanvas Draw(auto draw, RingPosition ring = RingPosition::kRingB) {
+        return Draw(draw, {.ring = ring, .scale = 0.01});
+    }
+
+    RecordingCanvas Draw(auto draw, const DiagramStyle& style) {
         RecordingCanvas canvas;
-        ResultDiagrams diagrams(*m_doc.GetResults(), {.ring = ring, .scale = 0.01}, canvas);
+        ResultDiagrams diagrams(*m_doc.GetResults(), style, canvas);
         draw(diagrams);
         return canvas;
     }
@@ -66,6 +85,47 @@ TEST_F(Diagrams, EachPositionShowsItsOwnMembers) {
     EXPECT_EQ(Draw(reaction).labels.size(), 112);
     EXPECT_TRUE(Draw(reaction, RingPosition::kBetweenAB).lines.empty());
     EXPECT_TRUE(Draw(std::mem_fn(&ResultDiagrams::DrawDisplacementVectors), RingPosition::kBetweenAB).lines.empty());
+}
+
+TEST_F(Diagrams, DisplacementsKeepThreeDigitsAndNoLabelReadsMinusZero) {
+    Solve();
+    // One decimal, as in a new document: a displacement of millimetres would read 0.0.
+    const DiagramStyle oneDecimal{.scale = 10, .labelDigits = 1};
+    const RecordingCanvas vectors = Draw(std::mem_fn(&ResultDiagrams::DrawDisplacementVectors), oneDecimal);
+    EXPECT_THAT(vectors.texts, Each(MatchesRegex(R"(0\.0*[1-9][0-9][0-9]|0)")));
+    EXPECT_THAT(vectors.texts, Contains("0.00785")) << "the crown's 7.85 mm";
+    const auto uy = [](auto& diagrams) { diagrams.DrawDisplacementComponent(DisplacementComponent::kUy); };
+    EXPECT_THAT(Draw(uy, oneDecimal).texts, Each(MatchesRegex(R"(-?0\.0*[1-9][0-9][0-9]|0)")));
+
+    const auto reactions = [](auto& diagrams) { diagrams.DrawGroundReaction(ReactionComponent::kNormal); };
+    const RecordingCanvas normal = Draw(reactions, oneDecimal);
+    EXPECT_THAT(normal.texts, Contains("0.0")) << "the springs that the ring pulls on carry nothing";
+    EXPECT_THAT(normal.texts, Each(Not(MatchesRegex(R"(-0\.?0*)"))));
+}
+
+TEST_F(Diagrams, AnUntypedScaleKeepsTheOrdinatesWithinHalfTheRadius) {
+    Solve();
+    // The largest moment is 36.2 kN·m, and half the ring's radius of 2.65 m is 1.325 m.
+    const double largest = kExampleMoment.max;
+    const struct {
+        double scale;
+        bool fitToRing;
+        double longest;
+    } cases[] = {
+        {0.01, true, 0.01 * largest},  // short enough as it is
+        {1, true, 1.325},
+        {-1, true, 1.325},
+        {1, false, largest},  // a typed scale is kept
+    };
+    const auto moment = [](auto& diagrams) {
+        diagrams.DrawForceDiagram(MemberKind::kSegment, ForceComponent::kMoment, ForceLabels::kExtremesOnly);
+    };
+    for (const auto& [scale, fitToRing, longest] : cases) {
+        const DiagramStyle style{.scale = scale, .fitToRing = fitToRing};
+        EXPECT_NEAR(Draw(moment, style).LongestOrdinate(), longest, 0.01 * longest) << scale << fitToRing;
+    }
+    const DiagramStyle fitted{.scale = 1000, .fitToRing = true};
+    EXPECT_NEAR(Draw(std::mem_fn(&ResultDiagrams::DrawDisplacementVectors), fitted).LongestOrdinate(), 1.325, 1e-3);
 }
 
 }  // namespace

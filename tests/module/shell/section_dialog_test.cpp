@@ -1,4 +1,9 @@
+#include <QApplication>
+#include <QImage>
+#include <QTableView>
+
 #include "module/resources/strings.h"
+#include "module/shell/dialogs/mesh_control_dialog.h"
 #include "module/shell/dialogs/segment_section_dialog.h"
 #include "tests/support/lining_host.h"
 
@@ -7,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Dlg = CDlgSegmentSection;
 
 constexpr const char* kLayoutFailed = "自动计算失败，请检查管片排布信息！";
@@ -119,6 +125,67 @@ TEST_F(SectionDialog, AutomaticArrangementFollowsEachChangeButWaitsForNewRows) {
     EXPECT_THAT(m_messages.TakeTexts(), ElementsAre("输入错误！", kLayoutFailed));
     EXPECT_NEAR(Ring().GetSegStartBoltAngle(2), Radians(10), 1e-12);
     EXPECT_EQ(Ring().GetSegmentCount(), 6);
+}
+
+TEST_F(SectionDialog, ASegmentWithoutAngleIsRefusedByItsRow) {
+    Confirm(ID_SET_SECTION);
+    Run(ID_SET_SECTION, [&](DialogDriver& dialog) {
+        dialog.TypeInCell(Dlg::IDC_SEGMENTS, 3, Dlg::kBoltCount, "0");
+        EXPECT_EQ(dialog.CellText(Dlg::IDC_SEGMENTS, 3, Dlg::kTheta1), "0");
+        for (const int button : {int{Dlg::IDC_APPLY}, int{IDOK}}) {
+            dialog.Click(button);
+            EXPECT_THAT(m_messages.TakeTexts(), ElementsAre(HasSubstr("第3行的管片夹角为0°")));
+            EXPECT_TRUE(dialog.IsOpen());
+        }
+        EXPECT_EQ(dialog.CellText(Dlg::IDC_SEGMENTS, 3, Dlg::kIncludedAngle), "45.0000") << "the section is as it was";
+        dialog.TypeInCell(Dlg::IDC_SEGMENTS, 3, Dlg::kBoltCount, "3");
+        dialog.TypeInCell(Dlg::IDC_SEGMENTS, 3, Dlg::kTheta1, "10");
+        dialog.Ok();
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    for (int segment = 0; segment < 8; ++segment) EXPECT_NEAR(Ring().GetSegIncludedAngle(segment), kPi / 4, 1e-12);
+}
+
+TEST_F(SectionDialog, MeshingChecksTheArcsBeforeItDropsTheOldMesh) {
+    SolveExample();
+    const std::size_t nodes = Document().CollectNodes().size();
+    const std::vector<CKWSegmentArc*> arcs = Document().GetObjects<CKWSegmentArc>();
+    // The third segment shrinks to nothing, as one without bolts and θ1 did, and the fourth takes its place.
+    arcs[2]->SetBoltCount(0);
+    arcs[2]->SetEndAngle(arcs[2]->GetStartAngle());
+    arcs[3]->SetStartAngle(arcs[2]->GetStartAngle());
+    const int divisions = arcs[0]->GetDivisionCount();
+
+    Run(ID_GENERATE_MESH, [](DialogDriver& dialog) {
+        dialog.Type(CDlgMeshControl::IDC_DIVISION_COUNT, "3");
+        dialog.Ok();
+    });
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre(HasSubstr("是否继续"), StartsWith("无法剖分网格")));
+    EXPECT_EQ(Document().CollectNodes().size(), nodes);
+    EXPECT_EQ(arcs[0]->GetDivisionCount(), divisions);
+    EXPECT_TRUE(Document().GetResults());
+    EXPECT_FALSE(Model().GetLoad(LoadType::kExWater)->GetEdgeForces().empty());
+}
+
+TEST_F(SectionDialog, FitsASmallScreenAtALargeFontAndShowsEveryHeadingWhole) {
+    // 168 dots to the inch where 96 are usual, the font that made the dialog 1545 pixels wide.
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 168 / 96);
+    QApplication::setFont(large);
+    Run(ID_SET_SECTION, [&](DialogDriver& dialog) {
+        dialog.SaveScreenshot(m_folder / "section.png");
+        const auto& grid = *QApplication::activeModalWidget()->findChild<QTableView*>();
+        for (int column = 0; column < Dlg::kColumnCount; ++column) {
+            const QString heading = grid.model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GT(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(heading)) << column;
+        }
+    });
+    QApplication::setFont(usual);
+    const QImage picture((m_folder / "section.png").c_str());
+    constexpr int kTitleBar = 40;
+    EXPECT_LE(picture.width(), 1366);
+    EXPECT_LE(picture.height(), 768 - kTitleBar);
 }
 
 TEST_F(SectionDialog, RefusesSizesThatMakeNoRing) {

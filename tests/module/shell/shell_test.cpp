@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include "module/model/segment_arc.h"
@@ -52,6 +53,15 @@ TEST_F(Shell, TheTreeFollowsTheModel) {
     EXPECT_EQ(Tree().GetItemImage(condition), CKWLoadWorkCondition::GetCurrentImageIndex());
     Tree().SelectItem(condition);
     EXPECT_EQ(Model().GetSelectedWorkCondition(), Model().GetCurrentWorkCondition());
+}
+
+TEST_F(Shell, ALongNameWidensTheTreeWhichThenScrolls) {
+    MakeExample();
+    auto& window = dynamic_cast<QTreeView&>(*Tree().GetWindow());
+    window.resize(120, 400);
+    QCoreApplication::processEvents();
+    EXPECT_GE(window.columnWidth(0), window.fontMetrics().horizontalAdvance("设计条件下外水压力"));
+    EXPECT_GT(window.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Shell, ADoubleClickOnAStepOfTheWizardRunsItsCommand) {

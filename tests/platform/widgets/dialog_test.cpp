@@ -156,7 +156,10 @@ TEST_F(Dialog, ARefusedFieldIsNamedAndFocusedAndNothingIsStored) {
         {IDC_LENGTH, "", "“长度”应为一个数。"},
         {IDC_LENGTH, "nan", "“长度”应为一个数。"},
         {IDC_COUNT, "2.5", "“个数”应为一个整数。"},
-        {IDC_COUNT, "1e10", "“个数”应为一个整数。"},
+        {IDC_COUNT, "1e10", "“个数”超出范围：应为 -2147483647 至 2147483647 之间的整数。"},
+        // Beyond a float, which the member may be
+        {IDC_LENGTH, "1e150", "“长度”超出范围：应为 -3.402823e+38 至 3.402823e+38 之间的数。"},
+        {IDC_RATIO, "-1e39", "“泊松比μr”超出范围：应为 0 至 1 之间的数。"},
     };
     for (const auto& refused : cases) {
         const int result = Run([&](DialogDriver& dialog) {
