@@ -42,7 +42,7 @@ TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
     } cases[] = {
         // Independent calculation; working not on record.
         {"straight, end springs", {.model = 3}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
-        // The row above: curved beams describe the same ring and differ from straight ones by the mesh only.
+        // The row above: curved beams on the same nodes describe the same ring.
         {"curved, end springs", {.model = 4}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
         // The first row: a joint element of the same stiffness is the same joint.
         {"straight, joint elements", {.model = 5}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
