@@ -31,7 +31,6 @@ public:
     /// Lays out the profile that the elements need, in blocks of the scratch file's size.
     Skyline(Connectivity connectivity, ScratchFile& scratch);
 
-    int TermCount() const { return m_start.back(); }
     int BlockCount() const { return static_cast<int>(m_blocks.size()); }
 
     /// Assembles one matrix for each element and factors the sum. The diagonal terms of the

@@ -14,6 +14,7 @@
 
 /// A named model in the workspace tree.
 class CKWAnalysisModel : public CObject, public CKWWorkspaceItem {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// Uses up a number, which makes the name when none is given.
@@ -33,6 +34,7 @@ private:
 /// Where an operation takes a `LoadType`, any rock-pressure method stands for the rock pressure and either level of a
 /// water pressure for that load.
 class CKWProfOrnModel : public CKWAnalysisModel {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// Has the default rock and three work conditions, the first of them current.

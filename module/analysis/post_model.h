@@ -38,6 +38,7 @@ struct ReportSetting {
 
 /// What the current design code makes of a document's results.
 class CKWPostModel : public CObject {
+public:
     DECLARE_RUNTIME_CLASS
 
     struct DesignInput {

@@ -44,6 +44,7 @@ struct ResultElement {
 /// The results of one document, with the mesh that they belong to: the document's own, and whatever joints, side rings
 /// and bolts the solver added to it. The entry of node or element n is at index n - 1.
 class CBeamFEMPost : public CObject {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// Copies what the analysis that has just finished left in the solver's blocks.

@@ -30,6 +30,7 @@ struct ConsandRestParam {
 /// The characteristic-curve (convergence-confinement) estimate of the support that the rock needs. It is kept with the
 /// document and takes no part in the analysis of the ring.
 class CKWConsandRest : public CObject, public CKWWorkspaceItem {
+public:
     DECLARE_RUNTIME_CLASS
 
     static constexpr int kObjectType = 4;

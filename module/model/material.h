@@ -13,6 +13,7 @@ constexpr double RectangleInertia(double width, double thickness) {
 
 /// The lining as a beam. The defaults are those of a segment 1 m wide and 0.3 m thick.
 class CSTMaterial : public CObject {
+public:
     DECLARE_RUNTIME_CLASS
 
     std::unique_ptr<CSTMaterial> Clone() const { return std::make_unique<CSTMaterial>(*this); }

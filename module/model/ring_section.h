@@ -11,6 +11,7 @@
 /// A circular ring of rectangular segments. It has one arc for each segment, which it owns until it is attached to a
 /// document. Segments are counted from 0, and angles are in radians.
 class CKWSTGeneralSect : public CKWSection {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// The default layout, without arcs yet.

@@ -16,6 +16,7 @@ enum class SectionType { kNone = -1, kSegmentRing = 0 };
 /// The lining in the tunnel's cross-section, as loads and dialogs see it whatever its kind. Its centre is the origin,
 /// and lengths are in metres.
 class CKWSection : public CObject, public CKWWorkspaceItem {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// Uses up a number, which makes the name when none is given.

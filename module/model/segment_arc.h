@@ -8,6 +8,7 @@
 /// One precast segment, drawn on the ring's centre line with its longitudinal bolts and the joint at its start.
 /// Angles are in radians.
 class CKWSegmentArc : public CKWArc {
+public:
     DECLARE_RUNTIME_CLASS
 
     bool IsJointAtStart() const { return m_jointAtStart; }

@@ -42,6 +42,7 @@ CString GetRockClassName(int rockClass);
 
 /// What is known of the rock around the tunnel. It checks and computes nothing: its dialogs do.
 class CKWSurroundingRock : public CObject {
+public:
     DECLARE_RUNTIME_CLASS
 
     const RockBasicInfo& GetBasicInfo() const { return m_basicInfo; }

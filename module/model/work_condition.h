@@ -20,6 +20,7 @@ struct LoadCombEntry {
 /// A named load combination: which loads take part, and with which partial factors. Every rock-pressure method
 /// shares the entry of the rock pressure. A type that has no entry is reported to the user and otherwise ignored.
 class CKWLoadWorkCondition : public CObject, public CKWWorkspaceItem {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// The type of each entry, in entry order.

@@ -37,6 +37,7 @@ struct PostDisplay {
 
 /// One lining design, kept in a ".vqs" file: the model, the results of its last analysis, and the commands on both.
 class CQZInterPellunSTDoc : public AnalysisDocument, public PostDisplay {
+public:
     DECLARE_RUNTIME_CLASS
 
     CQZInterPellunSTDoc();
@@ -44,12 +45,9 @@ class CQZInterPellunSTDoc : public AnalysisDocument, public PostDisplay {
 
     CKWProfOrnModel& GetModel() const { return *m_pModel; }
     CKWPostModel& GetPostModel() const { return *m_pPostModel; }
-    CKWConsandRest& GetConsandRest() const { return *m_pConsandRest; }
     const CBeamFEMPost* GetResults() const override { return m_pFemPost.get(); }
     /// Whether the model has changed since the analysis, in a way that bears on its results.
     bool HasOutdatedResults() const;
-    /// Null until the document has been active.
-    CVelborWorkSpaceTree* GetWorkspaceTree() const { return m_pWorkspaceTree.get(); }
 
     // The file, and the document's place in the main window (document.cpp).
 

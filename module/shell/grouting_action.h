@@ -6,6 +6,7 @@
 /// Lets the user pick the nodes between which the grout presses, and then asks for the pressure. Meanwhile the document
 /// shows its nodes alone; a pick that comes to nothing gives the earlier display back.
 class CKWSelectGroutingAreaAction : public CKWAction {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// The view must show a lining document that has a section.

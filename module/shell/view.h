@@ -7,6 +7,7 @@
 
 /// Shows a lining document: the host draws the model, and this view adds the result that the document has chosen.
 class CQZInterPellunSTView : public CQZFem2dView {
+public:
     DECLARE_RUNTIME_CLASS
 
     CQZInterPellunSTView();

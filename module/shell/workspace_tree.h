@@ -7,6 +7,7 @@ class CKWWorkspaceItem;
 
 /// The module's tab of the workspace bar. It turns clicks on an object's item into that object's commands.
 class CVelborWorkSpaceTree : public CKWWorkspaceTree {
+public:
     DECLARE_RUNTIME_CLASS
 
     using CKWWorkspaceTree::CKWWorkspaceTree;

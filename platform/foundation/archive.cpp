@@ -184,17 +184,3 @@ std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass& wanted) {
     --m_depth;
     return object;
 }
-
-void CArchive::WriteReference(const CObject* object) {
-    WriteTag({Tag::kObject, object ? m_storedNumbers.at(object) : 0});
-}
-
-CObject* CArchive::ReadReference(const CRuntimeClass& wanted) {
-    const Tag tag = ReadTag();
-    Require(tag.kind == Tag::kObject, "此处应为引用，实为对象");
-    if (tag.number == 0) return nullptr;
-
-    CObject* object = FindEntry<CObject*>(tag.number);
-    RequireKind(object->GetRuntimeClass(), wanted);
-    return object;
-}

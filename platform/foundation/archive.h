@@ -65,13 +65,6 @@ public:
         object = Downcast<T>(ReadObject(T::kClass));
     }
 
-    /// A back reference to an object that went through ExchangeObject earlier and is still alive, or the null tag.
-    template <std::derived_from<CObject> T>
-    void ExchangeReference(T*& object) {
-        if (IsStoring()) return WriteReference(object);
-        object = static_cast<T*>(ReadReference(T::kClass));
-    }
-
     /// Refuses what has just been loaded unless `holds`. Storing is never refused, since that would lose work.
     void Require(bool holds, std::string_view fault) const {
         if (m_loading && !holds) Fail(fault);
@@ -117,8 +110,6 @@ private:
     void RequireKind(const CRuntimeClass& found, const CRuntimeClass& wanted) const;
     void WriteObject(CObject* object);
     std::unique_ptr<CObject> ReadObject(const CRuntimeClass& wanted);
-    void WriteReference(const CObject* object);
-    CObject* ReadReference(const CRuntimeClass& wanted);
 
     std::string m_bytes;
     bool m_loading = false;

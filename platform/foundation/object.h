@@ -14,7 +14,7 @@ inline constexpr std::uint32_t kVersionableSchema = 0x80000000;
 
 /// The record of a class. It can be found by its name for as long as the library that defines it is loaded.
 ///
-///     class CKWLine : public CKWDrwGeneral { DECLARE_RUNTIME_CLASS ... };
+///     class CKWLine : public CKWDrwGeneral { public: DECLARE_RUNTIME_CLASS ... };
 ///     const CRuntimeClass CKWLine::kClass = CRuntimeClass::Of<CKWLine, CKWDrwGeneral>("CKWLine");
 class CRuntimeClass {
 public:
@@ -57,9 +57,9 @@ private:
     Factory m_factory;
 };
 
-/// Opens the body of a class that has a record of its own, and leaves its public section open.
+/// Declares the record of a class that has one of its own. It goes in the public section, and leaves the access as it
+/// found it.
 #define DECLARE_RUNTIME_CLASS          \
-public:                                \
     static const CRuntimeClass kClass; \
     const CRuntimeClass& GetRuntimeClass() const override { return kClass; }
 

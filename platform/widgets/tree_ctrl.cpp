@@ -157,8 +157,6 @@ std::string CTreeCtrl::GetItemText(HTREEITEM item) const { return item->text().t
 
 void CTreeCtrl::SetItemText(HTREEITEM item, const std::string& text) { item->setText(QString::fromStdString(text)); }
 
-int CTreeCtrl::GetItemImage(HTREEITEM item) const { return item->data(kImageRole).toInt(); }
-
 void CTreeCtrl::SetItemImage(HTREEITEM item, int image) { item->setData(image, kImageRole); }
 
 void* CTreeCtrl::GetItemData(HTREEITEM item) const { return item->data(kDataRole).value<void*>(); }

@@ -57,7 +57,6 @@ public:
     std::vector<HTREEITEM> GetChildItems(HTREEITEM parent = nullptr) const;
     std::string GetItemText(HTREEITEM item) const;
     void SetItemText(HTREEITEM item, const std::string& text);
-    int GetItemImage(HTREEITEM item) const;
     void SetItemImage(HTREEITEM item, int image);
     void* GetItemData(HTREEITEM item) const;
     void SetItemData(HTREEITEM item, void* data);

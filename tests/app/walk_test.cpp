@@ -3,6 +3,8 @@
 #include <set>
 
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "module/design/pages/code_select_dialog.h"
 #include "module/model/segment_arc.h"
@@ -191,7 +193,11 @@ TEST_F(Walk, TwoDocumentsKeepTheirOwnResults) {
     const QImage before = first.Snapshot();
     EXPECT_TRUE(Agrees(Analyse(CControlCalModelPP::IDC_STRAIGHT_HOMOGENEOUS), kHomogeneousMoment));
 
-    m_app.GetMainFrame().ActivateView(first);
+    // As a click on its window does.
+    QWidget* window = first.GetWindow();
+    while (!qobject_cast<QMdiSubWindow*>(window)) window = window->parentWidget();
+    auto* subWindow = qobject_cast<QMdiSubWindow*>(window);
+    subWindow->mdiArea()->setActiveSubWindow(subWindow);
     Run(ID_READ_RESULTS);
     EXPECT_TRUE(Agrees(RangeOf(Document(), ForceComponent::kMoment), kExampleMoment));
     EXPECT_EQ(first.Snapshot(), before);
@@ -209,9 +215,10 @@ TEST_F(Walk, EveryMenuEntryAndButtonHasAHandlerOrIsKnownToHaveNone) {
     for (const auto& [id, menu] : GetModuleResources().menus) CollectCommands(menu, commands);
     for (const auto& [id, bar] : GetModuleResources().toolBars) commands.insert(bar.begin(), bar.end());
 
-    const std::vector<CCmdTarget*> route = m_app.GetMainFrame().GetCommandRoute();
+    // The main window's own commands are never greyed, and one that nobody handles always is.
+    const std::vector<CCmdTarget*> route{&View(), &Document(), &m_app};
     std::erase_if(commands, [&](int id) {
-        return id == ID_SEPARATOR ||
+        return id == ID_SEPARATOR || QueryCommand(id).IsEnabled() ||
                std::ranges::any_of(route, [id](auto* target) { return target->HandlesCommand(id); });
     });
     EXPECT_EQ(commands, std::set<int>({ID_MENU_REINFORCEMENT, ID_DELETE_WORK_CONDITION, ID_MENU_CONSAND_REST,

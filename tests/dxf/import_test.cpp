@@ -35,10 +35,12 @@ TEST_F(DxfImport, InsertsTheKindsInTheirOrderWithConsecutiveIdentifiers) {
     Import(ToGbk(File(kEveryKind + "0|POINT|8|0|10|0|20|0|")));
     EXPECT_THAT(Contents(), ElementsAre(kLineRead, "圆弧 (1, 2) 3 90° 180°", "圆 (1, 2) 3", "文字 T (3, 4) 2.5 30° F",
                                         "文字 多行 (1, 2) 12 0° 宋体", "多段线 2 否"));
-    EXPECT_EQ(document.GetObjects().front()->GetID(), 2);
-    EXPECT_EQ(document.GetDrawList().GetNextID(), 8);
+    std::vector<int> ids;
+    for (const CKWDrwGeneral* object : document.GetObjects()) ids.push_back(object->GetID());
+    EXPECT_THAT(ids, ElementsAre(2, 3, 4, 5, 6, 7));
     EXPECT_TRUE(document.IsModified());
     ExpectOneMessage(Severity::kWarning, "1 个 POINT");
+    EXPECT_EQ(AddNew<CKWLine>(document).GetID(), 8);
 }
 
 TEST_F(DxfImport, TakesAnyPaddingLineEndAndLineLengthAndNoValueForAName) {

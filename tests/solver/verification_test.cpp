@@ -1,4 +1,5 @@
-// The solver against closed forms and an independent calculation. Every comparison is printed.
+// The solver against closed forms and an independent calculation. Every comparison is printed. The example's
+// lining has EA = 3e7·0.3 = 9e6 kN and EI = 3e7·0.00225 = 67500 kN·m² for a width of 1 m, on a radius R = 2.65 m.
 #include <fmt/format.h>
 
 #include "tests/solver/conventional_method.h"
@@ -30,6 +31,9 @@ void CompareRange(const std::string& what, EndForce force, Range expected, doubl
     Compare(what + ", most", most, expected.most, tolerance);
 }
 
+// A segmented ring in compression-only ground has no closed form. The first row of each group stands from an
+// independent calculation of the deck whose working is not on record; the rows that repeat it hold because the
+// models must agree.
 TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
     const struct {
         std::string name;
@@ -37,17 +41,25 @@ TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
         Range thrust, moment;
         double tolerance;
     } cases[] = {
+        // Independent calculation; working not on record.
         {"straight, end springs", {.model = 3}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
+        // The row above: curved beams on the same nodes describe the same ring.
         {"curved, end springs", {.model = 4}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
+        // The first row: a joint element of the same stiffness is the same joint.
         {"straight, joint elements", {.model = 5}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
+        // The first row, for both reasons.
         {"curved, joint elements", {.model = 6}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
+        // Independent calculation; working not on record.
         {"A-B-A, staggered by 15 deg", {.arrangement = 2, .stagger = 150000}, {28.4, 156.0}, {-32.9, 36.6}, 0.01},
+        // Independent calculation; working not on record.
         {"external water 30 m, stiff ground",
          Deck{.groundSprings = {350000, 350000.0 / 3, 7500, 2500}}.AddWater(30, -0.6),
          {387.5, 509.9},
          {-37.8, 43.0},
          0.03},
+        // Independent calculation; working not on record.
         {"external water 99 m", Deck{}.AddWater(99, -1), {2495, 2567}, {-24.4, 35.9}, 0.03},
+        // Independent calculation; working not on record.
         {"internal water 30 m, A-B-A", Deck{.arrangement = 2}.AddWater(30, 1), {-454.4, -432.9}, {-5.3, 7.8}, 0.01},
     };
     for (const auto& c : cases) {
@@ -57,7 +69,9 @@ TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
     }
 }
 
-// Curved beams are exact, so four of them make the ring.
+// Curved beams are exact, so four of them make the ring. A thin ring pressed by two opposite loads P, by Castigliano
+// on a quarter: M = PR/π under a load and PR(1/π − 1/2) at the springline, where N = P/2; the loads approach by
+// (π/4 − 2/π)·PR³/EI + π·PR/(4EA). With P = 100: M = 84.3521 and −48.1479, N = 50, and 0.00412492 m.
 TEST(Verification, RingUnderAPairOfPointLoads) {
     constexpr double kP = 100;
     ASSERT_EQ(Solve(Unloaded({.model = 2,
@@ -72,6 +86,10 @@ TEST(Verification, RingUnderAPairOfPointLoads) {
                    (kPi / 4 - 2 / kPi) * kP * kR * kR * kR / kExampleEI + kPi * kP * kR / (4 * kExampleEA));
 }
 
+// A cantilever of L = 4 m with P = 10 kN across and N = 50 kN along its tip: M = PL = 40 at the clamp and the tip
+// deflects by PL³/(3EI) = 10·4³/(3·67500) = 0.00316049 m. A joint 2 m from the tip, of flexibility 1e-5 in each
+// sense, turns by 2P·1e-5 and slides by P·1e-5, which adds P·(2² + 1)·1e-5 = 0.0005 m; it shortens the member by
+// N·1e-5 on top of NL/EA.
 TEST(Verification, Cantilever) {
     constexpr double kP = 10, kN = 50, kL = 4, kArm = 2;
     for (const int model : {1, 2, 3, 4, 5, 6}) {
@@ -116,7 +134,9 @@ TEST(Verification, HomogeneousRingFollowsTheConventionalMethod) {
     }
 }
 
-// The lining and the ground share an internal pressure as EA/R² to k.
+// The lining and the ground share an internal pressure as EA/R² to k: the ring widens by u = p/(EA/R² + k)
+// = 300/(9e6/2.65² + 1e6) = 1.3149e-4 m, the hoop force is −b·EA·u/R = −1.2·9e6·u/2.65 = −535.87 kN, and the
+// ground takes b·k·u = 157.78 kN/m.
 TEST(Verification, InternalPressureIsSharedWithTheGround) {
     constexpr double kPressure = 300, kGround = 1e6, kWidth = 1.2;
     Deck deck = Unloaded({.width = kWidth, .geometry = QuarteredRing(45), .groundSprings = {kGround, 1e5, 0, 0}});

@@ -31,7 +31,8 @@ struct ForceRange {
     double max = 0;
 };
 
-/// The forces of the example, from an independent calculation.
+/// The forces of the example, from an independent calculation whose working is not on record: a segmented ring in
+/// compression-only ground has no closed form.
 inline constexpr ForceRange kExampleAxial{44.9, 111.7};
 inline constexpr ForceRange kExampleMoment{-31.4, 36.2};
 /// The same as a homogeneous ring of straight beams, from an independent frame calculation.

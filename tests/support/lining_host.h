@@ -1,14 +1,20 @@
 // The real host with the real plug-ins, in the test's own process. Link ShellTestSupport, in a GUI test.
 #pragma once
 
+#include <stdexcept>
+
+#include <QApplication>
 #include <QMainWindow>
+#include <QStandardItemModel>
 #include <QTest>
+#include <QTreeView>
 #include <gmock/gmock.h>
 
 #include "module/resources/commands.h"
 #include "module/shell/view.h"
 #include "platform/host/frame/application.h"
 #include "platform/host/frame/commands.h"
+#include "platform/widgets/tree_ctrl.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/example_ring.h"
 #include "tests/support/message_recorder.h"
@@ -19,10 +25,28 @@ class LiningHost : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_app.Start({}));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_app.GetMainFrame().GetWindow()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&MainWindow()));
     }
 
-    CQZInterPellunSTView& View() { return dynamic_cast<CQZInterPellunSTView&>(*m_app.GetMainFrame().GetActiveView()); }
+    static QMainWindow& MainWindow() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* main = qobject_cast<QMainWindow*>(window)) return *main;
+        }
+        throw std::logic_error("no main window");
+    }
+
+    /// The window of the tree that shows `item`.
+    static QTreeView& TreeShowing(HTREEITEM item) {
+        for (QTreeView* window : MainWindow().findChildren<QTreeView*>()) {
+            if (window->model() == item->model()) return *window;
+        }
+        throw std::logic_error("no tree shows the item");
+    }
+
+    /// The view of the active document. Each document here has one.
+    CQZInterPellunSTView& View() {
+        return dynamic_cast<CQZInterPellunSTView&>(*CKWView::GetViews(*g_GetActiveDocument()).front());
+    }
     CQZInterPellunSTDoc& Document() { return View().GetLiningDocument(); }
     CKWProfOrnModel& Model() { return Document().GetModel(); }
 

@@ -21,6 +21,7 @@ struct ExWaterPressureParam {
 
 /// The ground water: a reduced hydrostatic pressure on every edge that lies wholly below its level.
 class CLdExWaterPressure : public EdgeLoad {
+public:
     DECLARE_RUNTIME_CLASS
 
     CLdExWaterPressure();

@@ -7,6 +7,7 @@
 
 /// The elastic resistance of the rock, shown as springs on the four quarters of the ring.
 class CLdGroundSpring : public RingLoad {
+public:
     DECLARE_RUNTIME_CLASS
 
     CLdGroundSpring();

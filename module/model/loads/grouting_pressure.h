@@ -5,6 +5,7 @@
 /// The grout behind the segments: a uniform pressure on the edges between the nodes that the user has picked, which
 /// are the nodes to give to `ApplyToModel`.
 class CLdGroutingPressure : public EdgeLoad {
+public:
     DECLARE_RUNTIME_CLASS
 
     CLdGroutingPressure();

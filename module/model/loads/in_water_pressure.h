@@ -24,6 +24,7 @@ struct InWaterPressureParam {
 /// The water in the tunnel: its hydrostatic pressure on every edge that lies wholly below its level and, while the
 /// tunnel runs full, a uniform dynamic pressure.
 class CLdInWaterPressure : public EdgeLoad {
+public:
     DECLARE_RUNTIME_CLASS
 
     CLdInWaterPressure();

@@ -5,6 +5,7 @@
 /// The lining's own weight, as a file may hold it; no command creates one. Unlike all other edge forces, its forces are
 /// in the drawing's axes. The analysis takes the weight from the lining's material, and not from them.
 class CLdLiningDeadLoad : public EdgeLoad {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// `unitWeight`, in kN/m³, is only reported; `designValue`, in kPa, is applied.

@@ -17,6 +17,7 @@ class ReportPen;
 /// A load on the ring. It keeps characteristic values, and shows them, times its partial factor, as boundary objects
 /// on the mesh. The document owns those objects; the section and the rock belong to the analysis model.
 class CKWLoad : public CObject, public CKWWorkspaceItem {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// Uses up a number, which makes the name when none is given.

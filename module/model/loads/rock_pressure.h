@@ -27,6 +27,7 @@ struct RockDesignPressures {
 
 /// The pressure of the surrounding rock, shown as a side force on each side that has any.
 class CLdSRockPressure : public RingLoad {
+public:
     DECLARE_RUNTIME_CLASS
 
     CLdSRockPressure();

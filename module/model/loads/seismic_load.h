@@ -18,6 +18,7 @@ struct SeismicLoadParam {
 /// A pseudo-static, horizontal earthquake: the surge of the water in the tunnel, as edge forces, and an additional rock
 /// pressure, as a side force on the left and one on the right.
 class CLdSeismicLoad : public EdgeLoad {
+public:
     DECLARE_RUNTIME_CLASS
 
     CLdSeismicLoad();

@@ -21,6 +21,7 @@ struct TemperatureLoadParam {
 
 /// A change of temperature, as the uniform outward pressure Pt on the whole ring.
 class CLdTempertureLoad : public EdgeLoad {
+public:
     DECLARE_RUNTIME_CLASS
 
     CLdTempertureLoad();

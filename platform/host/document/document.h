@@ -36,6 +36,7 @@ public:
 
 /// Something the user works on and keeps in a file, whose bytes are those of `Serialize`. It needs no window.
 class CDocument : public CCmdTarget {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// Absolute; empty until the document has been saved or opened.

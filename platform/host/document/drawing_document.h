@@ -13,6 +13,7 @@ class CWorkspaceBar;
 
 /// A document that holds a drawing: its objects, layers, selection and settings.
 class CKWDoc : public CDocument {
+public:
     DECLARE_RUNTIME_CLASS
 
     ~CKWDoc() override;

@@ -6,6 +6,7 @@
 
 /// A document whose drawing holds a mesh: nodes, elements and the boundary objects on them.
 class CQZMeshDoc : public CKWDoc {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// Destroys the nodes, the elements and all boundary objects, with the drawing objects that serve them.
@@ -17,6 +18,7 @@ class CQZMeshDoc : public CKWDoc {
 
 /// A plane finite-element model, with materials and a display of results.
 class CQZFem2dDoc : public CQZMeshDoc {
+public:
     DECLARE_RUNTIME_CLASS
 
     std::vector<std::unique_ptr<CKWMaterial>>& GetMaterialList() { return m_materials; }
@@ -49,9 +51,9 @@ public:
 
 /// A model that can be handed to a numerical method. The documents of design modules derive from it.
 class CQZNMDoc : public CQZFem2dDoc {
+public:
     DECLARE_RUNTIME_CLASS
 
-    CObjNM& GetObjNM() { return *m_objNM; }
     void SetObjNM(std::unique_ptr<CObjNM> builder) { m_objNM = std::move(builder); }
 
 private:

@@ -8,6 +8,7 @@
 
 /// A drawing object that runs from a start point to an end point.
 class CKWCurve : public CKWDrwGeneral {
+public:
     DECLARE_RUNTIME_CLASS
 
     virtual double GetLength() const = 0;

@@ -27,9 +27,7 @@ public:
     /// The object with this identifier; null when there is none or it is marked deleted.
     CKWDrwGeneral* Find(int id) const;
 
-    /// The identifier that the next object will get. Identifiers are never used twice.
-    int GetNextID() const { return m_nextId; }
-
+    /// Gives the object the next identifier. Identifiers are never used twice.
     void Append(std::unique_ptr<CKWDrwGeneral> object);
 
     /// Takes the objects marked deleted out of the list.

@@ -40,6 +40,7 @@ struct KWProperty {
 
 /// The base of everything in a document's drawing list.
 class CKWDrwGeneral : public CObject {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// The identifier of an object that is in no document, and of a missing one in a file.

@@ -3,6 +3,7 @@
 #include "platform/host/drawing/curve.h"
 
 class CKWLine : public CKWCurve {
+public:
     DECLARE_RUNTIME_CLASS
 
     CKWLine() = default;
@@ -32,6 +33,7 @@ private:
 /// An arc that runs anticlockwise from its start angle to its end angle, in radians from the x axis.
 /// Every setter ends with `Update`.
 class CKWArc : public CKWCurve {
+public:
     DECLARE_RUNTIME_CLASS
 
     CKWArc() = default;
@@ -71,6 +73,7 @@ private:
 enum class KWFillMode { kOutline = 0, kFilled = -1 };
 
 class CKWCircle : public CKWDrwGeneral {
+public:
     DECLARE_RUNTIME_CLASS
 
     CKWCircle() = default;
@@ -96,6 +99,7 @@ private:
 };
 
 class CKWPolyLine : public CKWDrwGeneral {
+public:
     DECLARE_RUNTIME_CLASS
 
     const std::vector<KWPoint>& GetPoints() const { return m_points; }
@@ -117,6 +121,7 @@ private:
 
 /// One line of text; see `KWText` for the meaning of its values.
 class CKWSimpleText : public CKWDrwGeneral {
+public:
     DECLARE_RUNTIME_CLASS
 
     const CString& GetText() const { return m_text.text; }

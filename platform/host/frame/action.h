@@ -25,6 +25,7 @@ struct KWClick {
 /// A command that goes on in a view, with the mouse and the command line. `CKWView::StartAction` starts it; a right
 /// click or Enter ends it, and Esc cancels it. It is cancelled too when its view is closed or left.
 class CKWAction : public CObject {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// Whether actions and their filters explain themselves on the command line.
@@ -68,6 +69,7 @@ private:
 ///
 /// The view follows the drag, so the action may be a temporary: `Init`, `OnLButtonDown`, and no `Finish`.
 class CKWSelectAction : public CKWAction {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// Removes from what was hit (never nothing) the objects that may not be picked; false refuses all.

@@ -26,7 +26,6 @@ public:
     explicit CKWApp(PlugInNames plugIns);
     ~CKWApp() override;
 
-    CKWMainFrame& GetMainFrame() { return m_frame; }
     /// Null without a design module.
     CKWDocManager* GetDocManager() { return m_documents.get(); }
 

@@ -15,12 +15,6 @@ CKWDocManager::~CKWDocManager() {
     while (!m_documents.empty()) Destroy(*m_documents.back());
 }
 
-std::vector<CKWDoc*> CKWDocManager::GetDocuments() const {
-    std::vector<CKWDoc*> documents;
-    for (const auto& document : m_documents) documents.push_back(document.get());
-    return documents;
-}
-
 CKWDoc* CKWDocManager::New() {
     std::unique_ptr<CKWDoc> document = CreateDocument();
     if (!document->OnNewDocument()) return nullptr;

@@ -16,7 +16,6 @@ public:
     ~CKWDocManager();
 
     const DocumentType& GetType() const { return m_type; }
-    std::vector<CKWDoc*> GetDocuments() const;
 
     /// Null on failure.
     CKWDoc* New();

@@ -6,11 +6,13 @@
 
 /// The view of a `CQZMeshDoc`. Nodes, elements and boundary objects draw themselves like any other object.
 class CQZMeshView : public CKWView {
+public:
     DECLARE_RUNTIME_CLASS
 };
 
 /// The view of a `CQZFem2dDoc`: it draws a result diagram over the model, and keeps it in a display list.
 class CQZFem2dView : public CQZMeshView {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// Another result is to be shown, in all views of the document. They ask `DrawPostResult` when they next paint,

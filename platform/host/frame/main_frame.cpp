@@ -177,8 +177,6 @@ void CKWMainFrame::MapToggle(int id, std::function<bool()> isOn, std::function<v
 
 QMainWindow& CKWMainFrame::GetWindow() const { return m_parts->window; }
 
-CWorkspaceBar& CKWMainFrame::GetWorkspaceBar() const { return m_parts->workspace; }
-
 CKWCmdView& CKWMainFrame::GetCommandView() const { return m_parts->commandView; }
 
 CKWDoc* CKWMainFrame::GetActiveDocument() const { return m_activeView ? m_activeView->GetDocument() : nullptr; }

@@ -11,13 +11,13 @@
 class CKWCmdView;
 class CKWDoc;
 class CKWView;
-class CWorkspaceBar;
 class QIcon;
 class QMainWindow;
 
 /// The main window: menus, tool bars, workspace, views, command line and status bar. Commands go from here to the
 /// active view, its document, the frame and the application, in that order.
 class CKWMainFrame : public CCmdTarget, public CCommandRouter {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// The close box posts ID_APP_EXIT to `application`, which also handles the commands about files.
@@ -25,7 +25,6 @@ class CKWMainFrame : public CCmdTarget, public CCommandRouter {
     ~CKWMainFrame() override;
 
     QMainWindow& GetWindow() const;
-    CWorkspaceBar& GetWorkspaceBar() const;
     CKWCmdView& GetCommandView() const;
 
     /// Shows a view, which has its document, in a new window and activates it.

@@ -24,6 +24,7 @@ struct KWDrag {
 /// A picture of a document, with zoom, pan and picking. It shows the whole drawing, whatever changes, until the user
 /// zooms or pans, and again when something new is drawn. It works without a window until `CreateWindow`.
 class CKWView : public CCmdTarget, public CDocumentObserver {
+public:
     DECLARE_RUNTIME_CLASS
 
     CKWView();

@@ -23,5 +23,3 @@ void CWorkspaceBar::RemoveTab(CTreeCtrl& tree) {
     m_tabs->removeTab(m_tabs->indexOf(tree.GetWindow()));
     tree.ShowWindow(false);
 }
-
-int CWorkspaceBar::GetTabCount() const { return m_tabs->count(); }

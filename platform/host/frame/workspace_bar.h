@@ -21,7 +21,6 @@ public:
     void AddTab(CTreeCtrl& tree, const CString& label, TabImage image);
     /// Takes a tree's tab away, if it has one, and hides the tree.
     void RemoveTab(CTreeCtrl& tree);
-    int GetTabCount() const;
 
 private:
     QTabWidget* m_tabs;

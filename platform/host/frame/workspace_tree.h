@@ -7,6 +7,7 @@ class CKWView;
 
 /// A tree that is shown as a tab of the workspace bar.
 class CKWWorkspaceTree : public CTreeCtrlEx {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// The host's trees are 0 and 1.

@@ -26,6 +26,7 @@ CString FormatComponents(const KWBndValue& value, KWCoordOption axes);
 
 /// A boundary condition at a node of the mesh.
 class CKWBnd : public CKWDrwGeneral {
+public:
     DECLARE_RUNTIME_CLASS
 
     int GetNodeNum() const { return m_nodeNumber; }
@@ -49,6 +50,7 @@ private:
 /// What forces and springs have in common: values at a node that, when distributed, vary linearly to those of a
 /// partner at the edge's other end. The partner is owned by this object and is in no drawing list.
 class CKWBndSpread : public CKWBnd {
+public:
     DECLARE_RUNTIME_CLASS
 
     KWCoordOption GetCoordOption() const { return m_coordOption; }
@@ -77,6 +79,7 @@ private:
 
 /// A force: concentrated (Fx, Fy, M), or distributed along an edge in the axes of its coordinate option.
 class CKWBndFrc : public CKWBndSpread {
+public:
     DECLARE_RUNTIME_CLASS
 
     KWBndType GetFrcType() const { return m_type; }
@@ -98,6 +101,7 @@ class CKWBndFrc : public CKWBndSpread {
 
 /// A spring: concentrated (kx, ky), or distributed along an edge (normal, tangential), on the side of its normal.
 class CKWBndSpr : public CKWBndSpread {
+public:
     DECLARE_RUNTIME_CLASS
 
     KWBndType GetSprType() const { return m_type; }
@@ -122,6 +126,7 @@ private:
 
 /// A displacement constraint: the node is held at the given values (x, y, rotation) in the directions of its type.
 class CKWBndDsp : public CKWBnd {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// The bits of the constraint type.

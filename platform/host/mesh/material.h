@@ -5,6 +5,7 @@
 
 /// An entry of a finite-element document's material list.
 class CKWMaterial : public CObject {
+public:
     DECLARE_RUNTIME_CLASS
 
     const CString& GetName() const { return m_name; }
@@ -18,10 +19,12 @@ private:
 
 /// The material of beam elements.
 class CKWMtrSBeam : public CKWMaterial {
+public:
     DECLARE_RUNTIME_CLASS
 };
 
 /// The isotropic material of plane elements.
 class CKWMtrIso : public CKWMaterial {
+public:
     DECLARE_RUNTIME_CLASS
 };

@@ -4,6 +4,7 @@
 
 /// A node of the finite-element mesh.
 class CKWNode : public CKWDrwGeneral {
+public:
     DECLARE_RUNTIME_CLASS
 
     CKWNode() = default;
@@ -32,6 +33,7 @@ enum class KWElementShape { kLine = 1, kTriangle = 2, kQuadrangle = 3 };
 
 /// An element of the finite-element mesh.
 class CKWElement : public CKWDrwGeneral {
+public:
     DECLARE_RUNTIME_CLASS
 
     /// Elements are numbered from 1.

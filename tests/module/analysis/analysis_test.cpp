@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QLockFile>
-
 #include <fmt/format.h>
 
 #include "module/analysis/ring_mesh.h"

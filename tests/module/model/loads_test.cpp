@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <cstdint>
 
 #include <gmock/gmock.h>
 
+#include "platform/foundation/archive.h"
+#include "platform/host/drawing/measure.h"
 #include "tests/module/model/all_loads.h"
 #include "tests/support/meshed_ring.h"
 
@@ -22,6 +25,28 @@ std::vector<double> PressuresOf(std::span<CKWBndFrc* const> forces) {
 }
 
 std::vector<double> PressuresOf(const CKWLoad& load) { return PressuresOf(load.GetEdgeForces()); }
+
+/// The coordinate of the line that a side force's load block stands on: the edge of what it draws that faces the
+/// structure, which lies about the origin.
+double StandingLine(const CKWDrwBndFrcFS& force, bool vertical) {
+    CKWBoundsCanvas canvas({.greatestLoad = 100});
+    force.Describe(canvas);
+    const KWRect& drawn = canvas.GetBounds();
+    const auto nearer = [](double low, double high) { return std::abs(low) < std::abs(high) ? low : high; };
+    return vertical ? nearer(drawn.xmin, drawn.xmax) : nearer(drawn.ymin, drawn.ymax);
+}
+
+/// The node numbers that a side force keeps for its edges, as its file holds them.
+std::size_t StoredEdgeNodes(const CKWDrwBndFrcFS& force) {
+    const auto stored = [](CKWDrwBndFrcFS copy) {
+        CArchive out;
+        copy.Serialize(out);
+        return out.GetBytes().size();
+    };
+    CKWDrwBndFrcFS bare = force;
+    bare.SetEdges({});
+    return (stored(force) - stored(bare)) / sizeof(std::int32_t);
+}
 
 int CountLoadedEdges(const CKWLoad& load) {
     return std::ranges::count_if(load.GetEdgeForces(), [](auto* force) { return force->GetIntensity() > 1e-9; });
@@ -225,8 +250,8 @@ TEST_F(Loads, RockReductionScalesTheSideForcesButNotTheDesignPressures) {
         EXPECT_EQ(force.GetName(), name);
         EXPECT_EQ(force.GetFrcValue(), first);
         EXPECT_EQ(force.GetNextFrc()->GetFrcValue(), second);
-        EXPECT_NEAR(force.GetLineCoordinate(), line, 1e-9);
-        EXPECT_THAT(force.GetEdges(), SizeIs(2 * 24));
+        EXPECT_NEAR(StandingLine(force, side == Side::kLeft || side == Side::kRight), line, 1e-9);
+        EXPECT_EQ(StoredEdgeNodes(force), 2 * 24);
     }
     EXPECT_THAT(load.GetDesignPressures().vertical, testing::ElementsAre(15, 30, 45, 22.5));
     EXPECT_THAT(load.GetDesignPressures().horizontal, testing::ElementsAre(75, 90, 105, 82.5));
@@ -312,8 +337,8 @@ TEST_F(Loads, AnEarthquakeSurgesBelowTheWaterAndPushesBothSidesOneWay) {
     const auto sideForces = m_ring.doc.GetObjects<CKWDrwBndFrcFS>();
     ASSERT_THAT(sideForces, SizeIs(2));
     EXPECT_THAT(PressuresOf(std::vector<CKWBndFrc*>{sideForces[0], sideForces[1]}), Each(6));
-    EXPECT_NEAR(sideForces[0]->GetLineCoordinate(), -3.65, 1e-9);
-    EXPECT_NEAR(sideForces[1]->GetLineCoordinate(), 3.65, 1e-9);
+    EXPECT_NEAR(StandingLine(*sideForces[0], true), -3.65, 1e-9);
+    EXPECT_NEAR(StandingLine(*sideForces[1], true), 3.65, 1e-9);
 
     load.SetParameters({.surgePressure = 10, .waterHeight = 0});
     load.UpdateModel(m_ring.doc);

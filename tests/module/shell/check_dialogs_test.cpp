@@ -1,3 +1,6 @@
+#include <array>
+#include <map>
+
 #include "module/shell/dialogs/consand_rest_dialog.h"
 #include "module/shell/dialogs/jack_dialog.h"
 #include "tests/support/lining_host.h"
@@ -21,7 +24,33 @@ protected:
         dialog.Type(id, before);
     }
 
-    const ConsandRestParam& Stored() { return Document().GetConsandRest().GetParameters(); }
+    /// The texts with which the curve's dialog opens: those that the document keeps.
+    std::map<int, std::string> Stored() {
+        std::map<int, std::string> texts;
+        Run(ID_CONSAND_REST, [&](DialogDriver& dialog) {
+            for (const int id : kCurveFields) texts[id] = dialog.Text(id);
+        });
+        return texts;
+    }
+
+    static constexpr std::array kCurveFields{
+        Curve::IDC_UNIT_WEIGHT,
+        Curve::IDC_COHESION,
+        Curve::IDC_FRICTION_ANGLE,
+        Curve::IDC_PLASTIC_COHESION,
+        Curve::IDC_PLASTIC_FRICTION_ANGLE,
+        Curve::IDC_MODULUS,
+        Curve::IDC_POISSON,
+        Curve::IDC_PLASTIC_RADIUS,
+        Curve::IDC_DEPTH,
+        Curve::IDC_TUNNEL_RADIUS,
+        Curve::IDC_CONCRETE_STRENGTH,
+        Curve::IDC_LOAD_SHARE,
+        Curve::IDC_WATER_PRESSURE,
+        Curve::IDC_STRUCTURE_CLASS,
+        Curve::IDC_SUPPORT_RESISTANCE,
+        Curve::IDC_THICKNESS,
+    };
 };
 
 TEST_F(CheckDialogs, TheJackIsJudgedByTheChosenGrade) {
@@ -54,9 +83,10 @@ TEST_F(CheckDialogs, TheCurveStoresWhatItShowsAndOnlyOnOK) {
         EXPECT_NEAR(dialog.Number(Curve::IDC_SUPPORT_RESISTANCE), 311.49, 0.005);
         EXPECT_NEAR(dialog.Number(Curve::IDC_THICKNESS), 215.30, 0.005);
     };
+    const std::map<int, std::string> defaults = Stored();
     Run(ID_CONSAND_REST, compute);
     Confirm(ID_CONSAND_REST);
-    EXPECT_EQ(Stored(), ConsandRestParam{});
+    EXPECT_EQ(Stored(), defaults);
     EXPECT_FALSE(Document().IsModified());
 
     Run(ID_CONSAND_REST, [&](DialogDriver& dialog) {
@@ -65,14 +95,20 @@ TEST_F(CheckDialogs, TheCurveStoresWhatItShowsAndOnlyOnOK) {
         dialog.Type(Curve::IDC_THICKNESS, "250");
         dialog.Ok();
     });
-    EXPECT_EQ(Stored().safetyFactor, 1.5);
-    EXPECT_DOUBLE_EQ(Stored().frictionAngle, kPi / 6);
-    EXPECT_NEAR(Stored().supportResistance, 311.49, 0.005);
-    EXPECT_EQ(Stored().thickness, 0.25);
     EXPECT_TRUE(Document().IsModified());
+    Run(ID_CONSAND_REST, [&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Number(Curve::IDC_FRICTION_ANGLE), 30);
+        EXPECT_NEAR(dialog.Number(Curve::IDC_SUPPORT_RESISTANCE), 311.49, 0.005);
+        EXPECT_EQ(dialog.Number(Curve::IDC_THICKNESS), 250);
+        // The safety factor of the third class, which no field shows, gives the first thickness again.
+        dialog.Type(Curve::IDC_FRICTION_ANGLE, defaults.at(Curve::IDC_FRICTION_ANGLE));
+        dialog.Click(Curve::IDC_COMPUTE);
+        EXPECT_NEAR(dialog.Number(Curve::IDC_THICKNESS), 215.30, 0.005);
+    });
 }
 
 TEST_F(CheckDialogs, TheCurveRefusesWhatHasNoFiniteResult) {
+    const std::map<int, std::string> defaults = Stored();
     Run(ID_CONSAND_REST, [&](DialogDriver& dialog) {
         ExpectRefusal(dialog, Curve::IDC_POISSON, "1.1", IDOK);
         ExpectRefusal(dialog, Curve::IDC_LOAD_SHARE, "-0.1", IDOK);
@@ -82,7 +118,7 @@ TEST_F(CheckDialogs, TheCurveRefusesWhatHasNoFiniteResult) {
             ExpectRefusal(dialog, id, "0", Curve::IDC_COMPUTE);
         dialog.Ok();
     });
-    EXPECT_EQ(Stored().thickness, ConsandRestParam{}.thickness);
+    EXPECT_EQ(Stored().at(Curve::IDC_THICKNESS), defaults.at(Curve::IDC_THICKNESS));
 }
 
 }  // namespace

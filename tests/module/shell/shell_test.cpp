@@ -1,5 +1,7 @@
+#include <QIcon>
 #include <QImage>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTreeView>
 
 #include "module/model/segment_arc.h"
@@ -7,9 +9,11 @@
 #include "module/shell/dialogs/mesh_control_dialog.h"
 #include "module/shell/dialogs/post_display_dialog.h"
 #include "module/shell/dib_bitmap.h"
-#include "module/shell/workspace_tree.h"
+#include "module/shell/module_entry.h"
 #include "platform/foundation/archive.h"
 #include "platform/foundation/file.h"
+#include "platform/widgets/resources.h"
+#include "platform/widgets/tree_ctrl.h"
 #include "tests/support/lining_host.h"
 
 namespace {
@@ -19,12 +23,19 @@ using testing::HasSubstr;
 
 class Shell : public LiningHost {
 protected:
-    CTreeCtrl& Tree() { return *Document().GetWorkspaceTree(); }
+    QTreeView& Tree() { return TreeShowing(Model().GetTreeItem()); }
 
+    /// The texts of the items under `parent`, or of the top items.
     std::vector<CString> TextsUnder(HTREEITEM parent) {
+        const QStandardItem& under = parent ? *parent : *Model().GetTreeItem()->model()->invisibleRootItem();
         std::vector<CString> texts;
-        for (const HTREEITEM item : Tree().GetChildItems(parent)) texts.push_back(Tree().GetItemText(item));
+        for (int row = 0; row < under.rowCount(); ++row) texts.push_back(under.child(row)->text().toStdString());
         return texts;
+    }
+
+    /// The picture that the tree shows beside an item.
+    static QImage IconOf(HTREEITEM item) {
+        return item->index().data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
     }
 
     template <class Kind>
@@ -36,7 +47,7 @@ protected:
 TEST_F(Shell, ANewDocumentHasItsMaterialsAndNoWriterOfHostAnalysisFiles) {
     EXPECT_EQ(Document().GetMaterialList().size(), 2);
     EXPECT_EQ(Model().m_segmentJoint.materials.size(), 1);
-    EXPECT_FALSE(Document().GetObjNM().AssurFileBuilder("ring"));
+    EXPECT_FALSE(CVelborObjNM().AssurFileBuilder("ring"));
     EXPECT_THAT(m_messages.TakeTexts(), ElementsAre("Do not define this analysis method!"));
 }
 
@@ -46,18 +57,19 @@ TEST_F(Shell, TheTreeFollowsTheModel) {
     Model().RemoveLoad(LoadType::kInWater);
     ChangeCondition(Document(), {{LoadType::kExWater, {false, 1}}, {LoadType::kExWaterCheck, {true, 1}}});
 
-    const std::vector<HTREEITEM> branches = Tree().GetChildItems(Model().GetTreeItem());
-    EXPECT_THAT(TextsUnder(Model().GetTreeItem()), ElementsAre(HasSubstr("断面"), "荷载", "工况"));
-    EXPECT_THAT(TextsUnder(branches[1]), ElementsAre("围岩压力", "校核条件下外水压力", "地层弹簧"));
-    const HTREEITEM condition = Tree().GetChildItems(branches[2]).at(0);
-    EXPECT_EQ(Tree().GetItemImage(condition), CKWLoadWorkCondition::GetCurrentImageIndex());
-    Tree().SelectItem(condition);
+    const HTREEITEM model = Model().GetTreeItem();
+    EXPECT_THAT(TextsUnder(model), ElementsAre(HasSubstr("断面"), "荷载", "工况"));
+    EXPECT_THAT(TextsUnder(model->child(1)), ElementsAre("围岩压力", "校核条件下外水压力", "地层弹簧"));
+    const HTREEITEM condition = model->child(2)->child(0);
+    const int currentImage = GetWorkspaceImageList().GetImageId(CKWLoadWorkCondition::GetCurrentImageIndex());
+    EXPECT_EQ(IconOf(condition), LoadIcon(currentImage).pixmap(16).toImage());
+    Tree().setCurrentIndex(condition->index());
     EXPECT_EQ(Model().GetSelectedWorkCondition(), Model().GetCurrentWorkCondition());
 }
 
 TEST_F(Shell, ALongNameWidensTheTreeWhichThenScrolls) {
     MakeExample();
-    auto& window = dynamic_cast<QTreeView&>(*Tree().GetWindow());
+    QTreeView& window = Tree();
     window.resize(120, 400);
     QCoreApplication::processEvents();
     EXPECT_GE(window.columnWidth(0), window.fontMetrics().horizontalAdvance("设计条件下外水压力"));
@@ -65,7 +77,7 @@ TEST_F(Shell, ALongNameWidensTheTreeWhichThenScrolls) {
 }
 
 TEST_F(Shell, ADoubleClickOnAStepOfTheWizardRunsItsCommand) {
-    auto& window = dynamic_cast<QTreeView&>(*Tree().GetWindow());
+    QTreeView& window = Tree();
     const QModelIndex meshStep = window.model()->index(3, 0, window.model()->index(1, 0));
     QTest::mouseDClick(window.viewport(), Qt::LeftButton, {}, window.visualRect(meshStep).center());
     QCoreApplication::processEvents();
@@ -159,7 +171,7 @@ TEST_F(Shell, ASnapshotIsTheSameWhateverTheWindowShows) {
     View().SaveResultBitmap(m_folder / "a.bmp", ForceComponent::kShear);
     Run(ID_SHOW_DISPLACEMENT_VECTOR);
     Run(ID_VIEW_ZOOM_IN);
-    m_app.GetMainFrame().GetWindow().resize(500, 400);
+    MainWindow().resize(500, 400);
     View().SaveResultBitmap(m_folder / "b.bmp", ForceComponent::kShear);
 
     EXPECT_TRUE(ReadFile(m_folder / "a.bmp") == ReadFile(m_folder / "b.bmp"));

@@ -139,7 +139,8 @@ TEST_F(WorkConditionDialog, ACodeWithoutPartialFactorsStoresOnes) {
 }
 
 TEST_F(WorkConditionDialog, OpensOnTheConditionSelectedInTheTree) {
-    Document().GetWorkspaceTree()->SelectItem(Model().GetWorkCondition(2)->GetTreeItem());
+    const HTREEITEM item = Model().GetWorkCondition(2)->GetTreeItem();
+    TreeShowing(item).setCurrentIndex(item->index());
     Run(ID_VIEW_WORK_CONDITION, [](DialogDriver& dialog) {
         EXPECT_EQ(dialog.Text(Dlg::IDC_CONDITIONS), "施工期");
         EXPECT_TRUE(dialog.IsChecked(Dlg::IDC_GROUTING));

@@ -12,11 +12,7 @@ namespace {
 
 struct Link : CObject {
     DECLARE_RUNTIME_CLASS
-    void Serialize(CArchive& ar) override {
-        ar.ExchangeReference(peer);
-        ar.ExchangeObject(next);
-    }
-    Link* peer = nullptr;
+    void Serialize(CArchive& ar) override { ar.ExchangeObject(next); }
     std::unique_ptr<Link> next;
 };
 
@@ -34,8 +30,8 @@ const CRuntimeClass Other::kClass = CRuntimeClass::Of<Other, CObject>("Other");
 
 const std::string kNewLink = "\xFF\xFF\x0C\0\4\0Link"s;
 const std::string kNull = "\0\0"s;
-/// A link, a second link that refers back to the first, and a tail.
-const std::string kChain = kNewLink + kNull + "\1\x80"s + "\2\0"s + "\xFF\xFF\3\0\4\0Tail"s + kNull + kNull;
+/// A link, a tail, and a second tail that names its class by number: 3, since the first link took number 2.
+const std::string kChain = kNewLink + "\xFF\xFF\3\0\4\0Tail"s + "\3\x80"s + kNull;
 
 std::unique_ptr<Link> LoadLink(const std::string& bytes) {
     std::unique_ptr<Link> link;
@@ -76,9 +72,9 @@ TEST(Archive, LengthsWidenAtTheirLimits) {
     }
 }
 
-TEST(Archive, ObjectsKeepTheirClassesAndReferences) {
+TEST(Archive, ObjectsKeepTheirClasses) {
     std::unique_ptr<Link> first = LoadLink(kChain);
-    EXPECT_EQ(first->next->peer, first.get());
+    EXPECT_TRUE(first->next->IsKindOf(Tail::kClass));
     EXPECT_TRUE(first->next->next->IsKindOf(Tail::kClass));
     EXPECT_FALSE(first->IsKindOf(Tail::kClass));
 
@@ -96,21 +92,20 @@ TEST(Archive, TagsWidenBeyond32766Entries) {
 
     CArchive in(out.GetBytes());
     for (auto& object : objects) in.ExchangeObject(object);
-    EXPECT_EQ(dynamic_cast<Link&>(*objects.back()).next->peer, objects.back().get());
+    EXPECT_TRUE(dynamic_cast<Link&>(*objects.back()).next->next->IsKindOf(Tail::kClass));
 }
 
 TEST(Archive, BadBytesAreRefusedWithTheirPlace) {
     std::string endless = kNewLink;
-    for (int i = 0; i < 100000; ++i) endless += kNull + "\1\x80";
+    for (int i = 0; i < 100000; ++i) endless += "\1\x80";
     const std::pair<std::string, const char*> cases[] = {
         {kNewLink + "\0"s, "第 10 字节处）：文件提前结束"},
         {"\xFF\xFF\1\0\4\0Lynx"s, "未知的类 Lynx"},
         {"\xFF\xFF\1\0\5\0Other"s, "应为 Link，实为 Other"},
         {"\xFF\xFF\4\0\4\0Tail"s, "版本 4"},
-        {kNewLink + "\7\0"s, "引用 7 无效"},
-        {kNewLink + "\1\0"s, "引用 1 无效"},
-        {kNewLink + kNull + "\2\x80", "引用 2 无效"},
-        {kNewLink + kNull + "\2\0"s, "实为引用"},
+        {kNewLink + "\7\x80"s, "引用 7 无效"},
+        {kNewLink + "\2\x80", "引用 2 无效"},
+        {kNewLink + "\2\0"s, "实为引用"},
         {endless, "嵌套过深"},
     };
     for (const auto& [bytes, fault] : cases) {

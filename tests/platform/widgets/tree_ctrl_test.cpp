@@ -14,7 +14,6 @@ TEST(TreeCtrl, KeepsOrderDataAndSelectionWithoutADisplay) {
     const HTREEITEM middle = tree.InsertItemAfter("荷载", 3, root, first);
     EXPECT_THAT(tree.GetChildItems(root), ElementsAre(first, middle, last));
     EXPECT_EQ(tree.GetItemText(middle), "荷载");
-    EXPECT_EQ(tree.GetItemImage(middle), 3);
 
     tree.SetItemData(middle, &tree);
     EXPECT_EQ(tree.GetItemData(middle), &tree);

@@ -16,6 +16,7 @@ using testing::IsEmpty;
 
 /// Like a module's drawing object whose class record names only CObject as its base.
 class ForeignArc : public CKWArc {
+public:
     DECLARE_RUNTIME_CLASS
 };
 const CRuntimeClass ForeignArc::kClass = CRuntimeClass::Of<ForeignArc, CObject>("ForeignArc");

@@ -1,12 +1,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
 
 #include "platform/foundation/file.h"
 #include "platform/host/frame/background_work.h"
 #include "platform/host/frame/host_resources.h"
-#include "platform/host/frame/workspace_bar.h"
 #include "platform/widgets/message_box.h"
 #include "tests/platform/host/frame/sample_host.h"
 
@@ -17,7 +17,7 @@ using testing::HasSubstr;
 
 class Documents : public SampleHost {
 protected:
-    std::size_t Count() { return m_app.GetDocManager()->GetDocuments().size(); }
+    int Count() { return CSampleDoc::count; }
 
     void RunAndAnswer(int command, QMessageBox::StandardButton answer) {
         const DialogScript script([&](DialogDriver& box) { box.Answer(answer); });
@@ -76,23 +76,24 @@ TEST_F(Documents, FailuresAreShownAndLeaveTheOpenDocumentAsItWas) {
     m_app.RunCommand(ID_FILE_EXPORT_DXF);
     m_app.RunCommand(ID_SAMPLE_THROW);
     EXPECT_THAT(m_messages.TakeTexts(), ElementsAre(HasSubstr("foreign.smp"), HasSubstr("NoSuchPlugIn"), "失败"));
-    EXPECT_THAT(m_app.GetDocManager()->GetDocuments(), ElementsAre(before));
+    EXPECT_EQ(Count(), 1);
     EXPECT_EQ(g_GetActiveDocument(), before);
 }
 
 TEST_F(Documents, TabsBarsAndTreesFollowTheActiveDocument) {
     const auto nodeFolder = [&] {
-        const QTreeView* femTree = Frame().GetWorkspaceBar().GetTabWindow()->findChild<QTreeView*>("Tree1");
+        const QTreeView* femTree = Frame().GetWindow().findChild<QTreeView*>("Tree1");
         return femTree->model()->index(0, 0).data().toString().toStdString();
     };
     const auto barCount = [&] { return Frame().GetWindow().findChildren<QToolBar*>().size(); };
+    const auto tabCount = [&] { return Frame().GetWindow().findChild<QTabWidget*>()->count(); };
     CSampleDoc& first = Document();
     EXPECT_EQ(nodeFolder(), "节点 (4)");
     EXPECT_FALSE(FileMenu().last()->isEnabled()) << "nobody handles undo";
 
     m_app.RunCommand(ID_FILE_NEW);
     EXPECT_EQ(nodeFolder(), "");
-    EXPECT_EQ(Frame().GetWorkspaceBar().GetTabCount(), 3);
+    EXPECT_EQ(tabCount(), 3);
     EXPECT_EQ(barCount(), 3);
 
     m_app.RunCommand(ID_WINDOW_NEW);
@@ -107,7 +108,7 @@ TEST_F(Documents, TabsBarsAndTreesFollowTheActiveDocument) {
     EXPECT_EQ(nodeFolder(), "");
 
     RunAndAnswer(ID_FILE_CLOSE, QMessageBox::No);
-    EXPECT_EQ(Frame().GetWorkspaceBar().GetTabCount(), 2);
+    EXPECT_EQ(tabCount(), 2);
     EXPECT_EQ(barCount(), 2);
 }
 

@@ -20,7 +20,7 @@ protected:
         m_app.RunCommand(ID_SAMPLE_RING);
     }
 
-    CKWMainFrame& Frame() { return m_app.GetMainFrame(); }
+    CKWMainFrame& Frame() { return *CSampleDoc::frame; }
     CKWView& View() { return *Frame().GetActiveView(); }
     CSampleDoc& Document() { return static_cast<CSampleDoc&>(*Frame().GetActiveDocument()); }
 

@@ -61,7 +61,11 @@ PickNodes pickNodes;
 const CRuntimeClass CSampleDoc::kClass = CRuntimeClass::Of<CSampleDoc, CQZNMDoc>("CSampleDoc");
 const CRuntimeClass CSampleView::kClass = CRuntimeClass::Of<CSampleView, CQZFem2dView>("CSampleView");
 
+CKWMainFrame* CSampleDoc::frame = nullptr;
+int CSampleDoc::count = 0;
+
 CSampleDoc::CSampleDoc() {
+    ++count;
     MapCommand(ID_SAMPLE_RING, &CSampleDoc::OnRing);
     MapCommand(ID_SAMPLE_WORK, &CSampleDoc::OnWork);
     MapCommand(ID_SAMPLE_THROW, [] { throw std::runtime_error("失败"); });
@@ -71,6 +75,8 @@ CSampleDoc::CSampleDoc() {
         AfxMessageBox(std::filesystem::current_path().string(), Severity::kInformation);
     });
 }
+
+CSampleDoc::~CSampleDoc() { --count; }
 
 bool CSampleDoc::OnOpenDocument(const std::filesystem::path& path) {
     if (!CQZNMDoc::OnOpenDocument(path)) return false;
@@ -85,9 +91,11 @@ void CSampleDoc::OnActivate(CWorkspaceBar* bar, CKWView*) {
 
 void CSampleDoc::OnDeactivate(CWorkspaceBar* bar) { bar->RemoveTab(m_tree); }
 
-void CSampleDoc::ShowModuleControlBars(bool show, CKWMainFrame* frame) {
+void CSampleDoc::ShowModuleControlBars(bool show, CKWMainFrame* shownOn) {
     m_toolBar = show ? std::make_unique<CKWToolBar>() : nullptr;
-    if (show) m_toolBar->Create(*frame, IDR_SAMPLE, "示例");
+    if (!show) return;
+    frame = shownOn;
+    m_toolBar->Create(*frame, IDR_SAMPLE, "示例");
 }
 
 void CSampleDoc::OnRing() {

@@ -17,9 +17,16 @@ enum : int {
 };
 
 class CSampleDoc : public CQZNMDoc {
+public:
     DECLARE_RUNTIME_CLASS
 
     CSampleDoc();
+    ~CSampleDoc() override;
+
+    /// What a test sees of the host through its plug-in: the frame that last showed a sample document, and how many
+    /// sample documents there are.
+    static CKWMainFrame* frame;
+    static int count;
 
     bool OnOpenDocument(const std::filesystem::path& path) override;
     void OnActivate(CWorkspaceBar* bar, CKWView* view) override;
@@ -38,6 +45,7 @@ private:
 };
 
 class CSampleView : public CQZFem2dView {
+public:
     DECLARE_RUNTIME_CLASS
 
     CSampleView();
