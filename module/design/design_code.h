@@ -39,6 +39,9 @@ public:
     /// Designs the steel. For a section that does not fit its covers it shows a message, leaves `result` as it is and
     /// returns false.
     bool Design(SectionForces forces, SectionSize size, PeijinResult& result) const;
+    /// What a design starts from: the factored forces, the strengths and the least steel. `least` becomes the code's
+    /// minimum ratios, or stays where the code has none for its materials.
+    DesignBasis GetDesignBasis(SectionForces forces, SectionSize size, MinRatios& least) const;
     CrackResistResult CheckCrackResistance(SectionForces forces, SectionSize size, SteelAreas steel) const;
     /// A section without tension steel has no width to give: it gets 0 and the verdict on its crack resistance.
     CrackWidthResult CheckCrackWidth(SectionForces forces, SectionSize size, SteelAreas steel) const;

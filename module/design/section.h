@@ -50,6 +50,8 @@ struct PeijinResult {
     double ratioMin = 0.15;
     Verdict status2 = Verdict::kNotApplicable;  ///< of the compression steel
     Verdict status = Verdict::kNotApplicable;   ///< of the tension steel
+    /// The formulas' steel left the section short of its load, and the areas were raised until it carried it.
+    bool raised = false;
 
     SteelAreas Areas() const { return {As, As2}; }
 };
