@@ -1,6 +1,7 @@
 // Chapter 2 of the calculation report: the internal forces, the design code's parameters and the reinforcement.
 
 #include <algorithm>
+#include <cmath>
 
 #include "module/analysis/analysis_document.h"
 #include "module/analysis/file_names.h"
@@ -124,7 +125,7 @@ void ResultsChapter::WriteReinforcement(ReportDetail detail) {
 
 ReportRow ResultsChapter::ReinforcementRow(int index) const {
     const auto number = [&](const char* format, auto value) {
-        return ReportCell{Format(format, value), EmphasisOf(index)};
+        return ReportCell{std::isfinite(value) ? Format(format, value) : CString("---"), EmphasisOf(index)};
     };
     const auto verdict = [&](bool met) {
         return met ? ReportCell{"Y", EmphasisOf(index)} : ReportCell{"N", Emphasis::kRed};
@@ -141,8 +142,10 @@ ReportRow ResultsChapter::ReinforcementRow(int index) const {
 
     const CrackResistResult resistance = m_post.CheckCrackResistance(forces, size, design->Areas());
     const CrackWidthResult crack = m_post.CheckCrackWidth(forces, size, design->Areas());
+    // Marked where the section's equilibrium raised the formulas' steel, so that a checker knows why it differs.
+    const char* area = design->raised ? "%.1f*" : "%.1f";
     row.insert(row.end(),
-               {number("%.1f", design->As), number("%.1f", design->As2), number("%.2f", design->ratio),
+               {number(area, design->As), number(area, design->As2), number("%.2f", design->ratio),
                 number("%.2f", design->ratio2), number("%.2f", resistance.resistance), number("%.2f", resistance.load),
                 verdict(resistance.met), number("%.2f", crack.width), verdict(crack.met)});
     return row;
@@ -168,6 +171,9 @@ void ResultsChapter::WriteReinforcementTable() {
     m_pen.End("6. 最大裂缝宽度允许值请参考2.2.2章节。");
     if (std::ranges::any_of(rows, [](const ReportRow& row) { return row[3].emphasis == Emphasis::kRed; })) {
         m_pen.End("7. ---：截面不满足要求，无法配筋。", Emphasis::kRed | kSmall);
+    }
+    if (std::ranges::any_of(rows, [](const ReportRow& row) { return row[3].text.ends_with('*'); })) {
+        m_pen.End("* 按截面平衡校核增配钢筋。");
     }
 }
 

@@ -116,7 +116,8 @@ private:
     virtual void FillDesignBasis(SectionForces forces, DesignBasis& basis) const = 0;
     virtual void FillCrackResistBasis(SectionForces forces, const Rectangle& section, SteelAreas steel,
                                       CrackResistBasis& basis) const = 0;
-    /// In mm; nothing when the steel that would bridge the crack is missing.
+    /// In mm; nothing when the steel that would bridge the crack is missing, and infinite where the lever arm of that
+    /// steel is zero or less.
     virtual std::optional<double> ComputeCrackWidth(SectionForces forces, const Rectangle& section,
                                                     SteelAreas steel) const = 0;
     virtual CrackWidthResult JudgeCrackWidth(double width) const = 0;
