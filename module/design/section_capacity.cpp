@@ -38,10 +38,10 @@ public:
 
     /// Positive in tension.
     double Stress(const Layer& layer, double x) const {
-        const auto& [section, steel, fc, fy, fy2, xiB] = m_strength;
+        const SectionStrength& s = m_strength;
         // A layer on the face itself is crushed as soon as the block has any depth.
         const double depth = std::max(layer.depth, kLeastDepth);
-        return std::clamp(fy * (kXiNeutral - x / depth) / (kXiNeutral - xiB), -fy2, fy);
+        return std::clamp(s.fy * (kXiNeutral - x / depth) / (kXiNeutral - s.xiB), -s.fy2, s.fy);
     }
 
     /// The load that the section carries when its block is x deep, in the signs of `SectionLoad`.
@@ -60,11 +60,11 @@ public:
 
     /// The depths at which a piece of the curve ends, from 0 to the one beyond which nothing changes.
     std::array<double, 6> Ends() const {
-        const auto& [section, steel, fc, fy, fy2, xiB] = m_strength;
-        const double crushed =
-            kXiNeutral + fy2 * (kXiNeutral - xiB) / fy;  // x/d at which a layer yields in compression
+        const double xiB = m_strength.xiB;
+        // x/d at which a layer yields in compression.
+        const double crushed = kXiNeutral + m_strength.fy2 * (kXiNeutral - xiB) / m_strength.fy;
         std::array ends{0.0,
-                        section.h,
+                        m_strength.section.h,
                         xiB * m_layers[0].depth,
                         xiB * m_layers[1].depth,
                         crushed * m_layers[0].depth,

@@ -306,18 +306,19 @@ public:
         const double pull = 2 * basis.fy * most / kNewtonsPerKn;
         const double bending =
             (basis.fy * most * basis.section.zs + basis.fc * basis.section.b * std::pow(h * 1000, 2) / 8) / kNmmPerKnm;
-        const double choice = Uniform(0, 1);
-        double N = Uniform(-1.2 * pull, 1.2 * squash) / factor;
-        double M = Uniform(-1.2 * bending, 1.2 * bending) / factor;
-        if (choice < 0.02)
-            N = M = 0;
-        else if (choice < 0.1)
-            M = 0;
-        else if (choice < 0.18)
-            N = 0;
-        else if (choice < 0.22)
-            M = 1e-6;
-        sample.forces = {M, N};
+        sample.forces = {Uniform(-1.2 * bending, 1.2 * bending) / factor, Uniform(-1.2 * pull, 1.2 * squash) / factor};
+
+        // Some lie where the formulas change their case: no forces, no moment, no axial force, a trace of moment.
+        const double line = Uniform(0, 1);
+        if (line < 0.02) {
+            sample.forces = {};
+        } else if (line < 0.1) {
+            sample.forces.M = 0;
+        } else if (line < 0.18) {
+            sample.forces.N = 0;
+        } else if (line < 0.22) {
+            sample.forces.M = 1e-6;
+        }
         return sample;
     }
 
@@ -370,7 +371,7 @@ TEST(StrengthDesign, WhatNoSteelCanHelpIsNotMet) {
 
     // As' lies at mid-height and As 50 below it, so above mid-height there is only concrete: the section carries at
     // most fc·b·h²/8 + Rg·(5 %·b·h0)·(h/2 − a) = 68.6 + 125.0 kN·m, against Md = 1.6·154.4 = 247.0. The formulas
-    // gave 150 and 24916, which carry 28 %.
+    // gave 150 and 24914, which carry 27.9 %.
     CDesignCodeSL2002 code;
     code.SetLayout(kAsymmetric);
     code.SetCovers({0.05, 0.10});
