@@ -142,10 +142,9 @@ ReportRow ResultsChapter::ReinforcementRow(int index) const {
 
     const CrackResistResult resistance = m_post.CheckCrackResistance(forces, size, design->Areas());
     const CrackWidthResult crack = m_post.CheckCrackWidth(forces, size, design->Areas());
-    // Marked where the section's equilibrium raised the formulas' steel, so that a checker knows why it differs.
-    const char* area = design->raised ? "%.1f*" : "%.1f";
+    const CString area = design->raised ? CString("%.1f") + kRaisedMark : "%.1f";
     row.insert(row.end(),
-               {number(area, design->As), number(area, design->As2), number("%.2f", design->ratio),
+               {number(area.c_str(), design->As), number(area.c_str(), design->As2), number("%.2f", design->ratio),
                 number("%.2f", design->ratio2), number("%.2f", resistance.resistance), number("%.2f", resistance.load),
                 verdict(resistance.met), number("%.2f", crack.width), verdict(crack.met)});
     return row;
@@ -172,8 +171,8 @@ void ResultsChapter::WriteReinforcementTable() {
     if (std::ranges::any_of(rows, [](const ReportRow& row) { return row[3].emphasis == Emphasis::kRed; })) {
         m_pen.End("7. ---：截面不满足要求，无法配筋。", Emphasis::kRed | kSmall);
     }
-    if (std::ranges::any_of(rows, [](const ReportRow& row) { return row[3].text.ends_with('*'); })) {
-        m_pen.End("* 按截面平衡校核增配钢筋。");
+    if (std::ranges::any_of(rows, [](const ReportRow& row) { return row[3].text.ends_with(kRaisedMark); })) {
+        m_pen.End(kRaisedNote);
     }
 }
 

@@ -56,6 +56,11 @@ struct PeijinResult {
     SteelAreas Areas() const { return {As, As2}; }
 };
 
+/// What follows the areas of a design whose steel was raised, and the note that says why they differ from the
+/// formulas'.
+inline constexpr const char* kRaisedMark = "*";
+inline constexpr const char* kRaisedNote = "* 按截面平衡校核增配钢筋。";
+
 /// The two sides of the crack-resistance inequality, in kN, or in kN·m for pure bending.
 struct CrackResistResult {
     bool met = true;

@@ -2,14 +2,6 @@
 
 #include "module/shell/dialogs/section_check_texts.h"
 
-namespace {
-
-/// Follows an area that the section's equilibrium raised above the formulas', and opens the note that says so.
-constexpr const char* kRaisedMark = "*";
-constexpr const char* kRaisedNote = "* 按截面平衡校核增配钢筋。";
-
-}  // namespace
-
 Fields CDlgPeijinDetail::DeclareFields() {
     PeijinResult& design = m_check.design;
     return {
