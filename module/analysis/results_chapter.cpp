@@ -170,7 +170,7 @@ void ResultsChapter::WriteReinforcement(ReportDetail detail) {
 
 ReportRow ResultsChapter::ReinforcementRow(int index) const {
     const auto number = [&](const char* format, auto value) {
-        return ReportCell{Format(format, value), EmphasisOf(index)};
+        return ReportCell{std::isfinite(value) ? Format(format, value) : CString("---"), EmphasisOf(index)};
     };
     const auto verdict = [&](bool met) {
         return met ? ReportCell{"Y", EmphasisOf(index)} : ReportCell{"N", Emphasis::kRed};
@@ -191,8 +191,9 @@ ReportRow ResultsChapter::ReinforcementRow(int index) const {
         return row;
     }
 
-    row.insert(row.end(), {number("%.1f", design->As), number("%.1f", design->As2), number("%.2f", design->ratio),
-                           number("%.2f", design->ratio2)});
+    const CString area = design->raised ? CString("%.1f") + kRaisedMark : "%.1f";
+    row.insert(row.end(), {number(area.c_str(), design->As), number(area.c_str(), design->As2),
+                           number("%.2f", design->ratio), number("%.2f", design->ratio2)});
     row.insert(row.end(), factors.begin(), factors.end());
     row.insert(row.end(), {ReportCell{ResistanceText(resistance), EmphasisOf(index)}, number("%.2f", resistance.load),
                            verdict(resistance.met), number("%.2f", crack.width), verdict(crack.met)});
@@ -241,6 +242,7 @@ void ResultsChapter::WriteReinforcementTable() {
     if (anyRow([](const ReportRow& row) { return row[3].emphasis == Emphasis::kRed; })) {
         m_pen.End(Format("%d. ---：截面不满足要求，无法配筋。", note++), Emphasis::kRed | kSmall);
     }
+    if (anyRow([](const ReportRow& row) { return row[3].text.ends_with(kRaisedMark); })) m_pen.End(kRaisedNote);
 }
 
 void ResultsChapter::WriteFailedChecks() {
@@ -299,7 +301,10 @@ void ResultsChapter::WriteExtremeChecks(const ElementCheck& check) {
     }
     m_pen.Text("裂缝宽度验算：");
     verdict(crack.met);
-    m_pen.End(design ? Format("（宽度 %.2f mm，允许值 %.2f mm）。", crack.width, crack.allowedWidth) : CString("。"));
+    if (!design) return m_pen.End("。");
+    // A section without a lever arm has no width to give.
+    const CString width = std::isfinite(crack.width) ? Format("%.2f mm", crack.width) : CString("---");
+    m_pen.End(Format("（宽度 %s，允许值 %.2f mm）。", width, crack.allowedWidth));
 }
 
 void CKWPostModel::WriteReport(ReportPen& pen, const ReportSetting& setting) const {

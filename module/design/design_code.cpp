@@ -31,12 +31,8 @@ bool CDesignCode::Design(SectionForces forces, SectionSize size, PeijinResult& r
         return false;
     }
     MinRatios least{result.ratioMin2, result.ratioMin};
-    FindMinRatios(forces, least);
-
-    DesignBasis basis{.section = {size, m_covers}, .layout = m_layout, .phi = GetBendingCoefficient(size.b)};
+    const DesignBasis basis = GetDesignBasis(forces, size, least);
     const double onePercent = basis.section.b * basis.section.h0 / 100;
-    basis.minimum = {least.tension * onePercent, least.compression * onePercent};
-    FillDesignBasis(forces, basis);
 
     const Reinforcement design = DesignReinforcement(basis);
     const auto ratio = [onePercent](double area) { return area > 0 ? area / onePercent : 0; };
@@ -47,8 +43,18 @@ bool CDesignCode::Design(SectionForces forces, SectionSize size, PeijinResult& r
               .ratioMin2 = least.compression,
               .ratioMin = least.tension,
               .status2 = design.compression,
-              .status = design.tension};
+              .status = design.tension,
+              .raised = design.raised};
     return true;
+}
+
+DesignBasis CDesignCode::GetDesignBasis(SectionForces forces, SectionSize size, MinRatios& least) const {
+    FindMinRatios(forces, least);
+    DesignBasis basis{.section = {size, m_covers}, .layout = m_layout, .phi = GetBendingCoefficient(size.b)};
+    const double onePercent = basis.section.b * basis.section.h0 / 100;
+    basis.minimum = {least.tension * onePercent, least.compression * onePercent};
+    FillDesignBasis(forces, basis);
+    return basis;
 }
 
 CrackResistResult CDesignCode::CheckCrackResistance(SectionForces forces, SectionSize size, SteelAreas steel) const {

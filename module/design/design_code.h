@@ -39,6 +39,9 @@ public:
     /// Designs the steel. For a section that does not fit its covers it shows a message, leaves `result` as it is and
     /// returns false.
     bool Design(SectionForces forces, SectionSize size, PeijinResult& result) const;
+    /// What a design starts from: the factored forces, the strengths and the least steel. `least` becomes the code's
+    /// minimum ratios, or stays where the code has none for its materials.
+    DesignBasis GetDesignBasis(SectionForces forces, SectionSize size, MinRatios& least) const;
     CrackResistResult CheckCrackResistance(SectionForces forces, SectionSize size, SteelAreas steel) const;
     /// A section without tension steel has no width to give: it gets 0 and the verdict on its crack resistance.
     CrackWidthResult CheckCrackWidth(SectionForces forces, SectionSize size, SteelAreas steel) const;
@@ -120,7 +123,8 @@ private:
     virtual void FillDesignBasis(SectionForces forces, DesignBasis& basis) const = 0;
     virtual void FillCrackResistBasis(SectionForces forces, const Rectangle& section, SteelAreas steel,
                                       CrackResistBasis& basis) const = 0;
-    /// In mm; nothing when the steel that would bridge the crack is missing.
+    /// In mm; nothing when the steel that would bridge the crack is missing, and infinite where the lever arm of that
+    /// steel is zero or less.
     virtual std::optional<double> ComputeCrackWidth(SectionForces forces, const Rectangle& section,
                                                     SteelAreas steel) const = 0;
     virtual CrackWidthResult JudgeCrackWidth(double width) const = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "module/design/crack_resistance.h"
 #include "module/design/strength_design.h"
@@ -179,7 +180,9 @@ auto CDesignCodeDL2004::CrackInCompression(double force, double e0, const Rectan
     const double eta = slenderness > 14 ? 1 + slenderness * slenderness / (4000 * e0 / section.h0) : 1;
     const double e = eta * e0 + section.h / 2 - section.a;
     const double z = (0.87 - 0.12 * std::pow(section.h0 / e, 2)) * section.h0;
-    return {1.0, force * (e / z - 1), steel.As, steel.As / TensionZone(section.a, section)};
+    // With a lever arm of zero or less the formula gives no width; an infinite one is not met.
+    const double steelForce = z > 0 ? force * (e / z - 1) : std::numeric_limits<double>::infinity();
+    return {1.0, steelForce, steel.As, steel.As / TensionZone(section.a, section)};
 }
 
 auto CDesignCodeDL2004::CrackInAxialTension(double force, const Rectangle& section, SteelAreas steel) const -> Crack {

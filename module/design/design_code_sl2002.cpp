@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "module/design/crack_resistance.h"
 #include "module/design/strength_design.h"
@@ -40,20 +41,22 @@ struct Crack {
     double p;       ///< in the share of the concrete between them
 };
 
-Crack CrackUnder(SectionForces forces, const Rectangle& section, double As) {
+/// Nothing where the lever arm of the steel comes out zero or less, as it does with very much steel: the formula then
+/// gives no width at all.
+std::optional<Crack> CrackUnder(SectionForces forces, const Rectangle& section, double As) {
     const double mu = As / (section.b * section.h0);
     const double arm = 0.93 - 5 * mu;
     const double force = std::abs(forces.N) * kNewtonsPerKn;
     const double e0 = Eccentricity(forces);
     const double e = section.h / 2 + e0 - section.a;
 
-    if (forces.N > g_zero) {
-        const double z = std::min((0.8 + 0.1 * e0 / section.h - 5 * mu) * section.h0, arm * section.h);
-        return {mu, force * (e / z - 1) / As, 0.055, 0.22};
-    }
-    if (forces.N >= -g_zero) return {mu, std::abs(forces.M) * kNmmPerKnm / (arm * section.h0 * As), 0.06, 0.25};
-    if (IsSmallEccentricity(e0, section)) return {2 * mu, force / (2 * As), 0.16, 0.56};
-    return {mu, force * (e / (arm * section.h0) + 1) / As, 0.075, 0.3};
+    if (IsSmallEccentricity(e0, section) && forces.N < -g_zero) return Crack{2 * mu, force / (2 * As), 0.16, 0.56};
+    const double z = forces.N > g_zero ? std::min((0.8 + 0.1 * e0 / section.h - 5 * mu) * section.h0, arm * section.h)
+                                       : arm * section.h0;
+    if (!(z > 0)) return std::nullopt;
+    if (forces.N > g_zero) return Crack{mu, force * (e / z - 1) / As, 0.055, 0.22};
+    if (forces.N >= -g_zero) return Crack{mu, std::abs(forces.M) * kNmmPerKnm / (z * As), 0.06, 0.25};
+    return Crack{mu, force * (e / z + 1) / As, 0.075, 0.3};
 }
 
 }  // namespace
@@ -170,7 +173,9 @@ std::optional<double> CDesignCodeSL2002::ComputeCrackWidth(SectionForces forces,
     if (std::abs(forces.N) <= g_zero && std::abs(forces.M) <= g_zero) return 0;
     if (steel.As <= 0) return std::nullopt;
 
-    const Crack crack = CrackUnder(forces, section, steel.As);
+    const std::optional<Crack> bridging = CrackUnder(forces, section, steel.As);
+    if (!bridging) return std::numeric_limits<double>::infinity();
+    const Crack crack = *bridging;
     // Below this stress ψ and the strain are both negative, and their product would pass for a crack.
     if (crack.stress <= kCrackingSteelStress) return 0;
 

@@ -50,9 +50,16 @@ struct PeijinResult {
     double ratioMin = 0.15;
     Verdict status2 = Verdict::kNotApplicable;  ///< of the compression steel
     Verdict status = Verdict::kNotApplicable;   ///< of the tension steel
+    /// The formulas' steel left the section short of its load, and the areas were raised until it carried it.
+    bool raised = false;
 
     SteelAreas Areas() const { return {As, As2}; }
 };
+
+/// What follows the areas of a design whose steel was raised, and the note that says why they differ from the
+/// formulas'.
+inline constexpr const char* kRaisedMark = "*";
+inline constexpr const char* kRaisedNote = "* 按截面平衡校核增配钢筋。";
 
 /// The two sides of the crack-resistance inequality, in kN, or in kN·m for pure bending.
 struct CrackResistResult {

@@ -11,9 +11,8 @@ SectionCheck::SectionCheck(const CDesignCode& code, SectionForces forces, Sectio
     const bool noMoment = std::abs(forces.M) < g_zero;
     const bool noForce = std::abs(forces.N) < g_zero;
     isPureBending = noForce && !noMoment;
-    if (!noMoment || !noForce) {
-        code.Design(forces, size, design);
-        crackResistance = code.CheckCrackResistance(forces, size, design.Areas());
-    }
+    // Without forces the design still gives its record: no steel, ratios of 0 and the code's minima.
+    code.Design(forces, size, design);
+    if (!noMoment || !noForce) crackResistance = code.CheckCrackResistance(forces, size, design.Areas());
     crackWidth = code.CheckCrackWidth(forces, size, design.Areas());
 }

@@ -7,7 +7,7 @@ class CDesignCode;
 /// All that a code says about one section under one pair of forces: its steel, and the crack checks with that steel.
 struct SectionCheck {
     SectionCheck() = default;
-    /// The section must fit the code's covers. Without forces it gets no design, and has no cracks.
+    /// The section must fit the code's covers. Without forces it gets no steel, and has no cracks.
     SectionCheck(const CDesignCode& code, SectionForces forces, SectionSize size);
 
     /// False when no steel makes the section carry its load. The areas and the crack checks then mean nothing.

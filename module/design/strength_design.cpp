@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "module/design/section_capacity.h"
 #include "platform/host/drawing/geometry.h"
 
 namespace {
@@ -24,6 +25,13 @@ constexpr double kLargeEccentricity = 0.3;
 
 Reinforcement BothFaces(double area) { return {{area, area}}; }
 
+/// e0 of a compressive force below the critical load: amplified for slenderness, and at least the least
+/// eccentricity.
+double CompressionEccentricity(const DesignBasis& basis) {
+    const double eta = basis.criticalLoad ? 1 / (1 - basis.Nd / *basis.criticalLoad) : 1;
+    return std::max(eta * basis.Md / basis.Nd, basis.leastEccentricity);
+}
+
 /// The structural cases. It takes its symbols from its bases, so that the formulas read as they are printed.
 class Designer : DesignBasis, Rectangle {
 public:
@@ -35,8 +43,7 @@ public:
 
         if (criticalLoad && Nd >= *criticalLoad) return kNoDesign;
         if (Md < g_zero) return AxialCompression();
-        const double eta = criticalLoad ? 1 / (1 - Nd / *criticalLoad) : 1;
-        const double e0 = std::max(eta * Md / Nd, leastEccentricity);
+        const double e0 = CompressionEccentricity(*this);
         const Lever lever{e0 + h / 2 - a, e0 - h / 2 + a2};
         const bool large = e0 > kLargeEccentricity * h0;
         if (!IsSymmetric()) return large ? LargeEccentricCompression(lever) : SmallEccentricCompression(lever);
@@ -152,10 +159,98 @@ private:
     }
 };
 
+/// Formula steel that carries this share of its load stands as it is.
+constexpr double kShareKept = 0.97;
+
+/// The most steel that a raise puts on a face, as a share of b·h0.
+constexpr double kMostRaisedRatio = 0.05;
+
+/// Adds steel to a design whose formulas leave the section short of its load, until it carries all of it. The far
+/// face's steel grows while it yields in tension at failure, then that of the crushed face; where one face alone
+/// cannot reach the load, both grow alike.
+class SteelRaise {
+public:
+    explicit SteelRaise(const DesignBasis& basis)
+        : m_basis(basis), m_load(LoadAsTaken(basis)), m_most(kMostRaisedRatio * basis.section.b * basis.section.h0) {}
+
+    SectionFailure Failure(SteelAreas steel) const {
+        const double fy = IsTie() ? std::min(m_basis.fy, m_basis.fyTieLimit) : m_basis.fy;
+        return FindFailure({m_basis.section, steel, m_basis.fc, fy, m_basis.fy2, m_basis.xiB}, m_load);
+    }
+
+    /// Nothing when 5 % of b·h0 on each face does not carry the load.
+    std::optional<SteelAreas> Raise(SteelAreas formula) const {
+        if (m_basis.layout != Layout::kAsymmetric) return LeastCarrying(formula, {true, true});
+        SteelAreas steel = formula;
+        for (int phase = 0; phase < 2; ++phase) {
+            const SectionFailure failure = Failure(steel);
+            if (failure.share >= 1) return steel;
+            // The steel of As lies far from the crushed face unless that face is its own.
+            const bool raisesAs = failure.farSteelYields != failure.crushesFaceOfAs;
+            const std::optional<SteelAreas> raised =
+                LeastCarrying(steel, {raisesAs, !raisesAs}, failure.farSteelYields);
+            if (!raised) break;
+            steel = *raised;
+        }
+        return Failure(steel).share >= 1 ? steel : LeastCarrying(steel, {true, true});
+    }
+
+private:
+    struct Faces {
+        bool As;
+        bool As2;
+    };
+
+    /// A tie whose force lies between the layers of steel, in which the codes limit the steel's strength.
+    bool IsTie() const { return m_basis.Nd <= -g_zero && m_basis.Md / -m_basis.Nd <= m_basis.section.zs / 2; }
+
+    /// The forces as the formulas take them.
+    static SectionLoad LoadAsTaken(const DesignBasis& basis) {
+        if (basis.Nd < g_zero || basis.Md < g_zero) return {basis.Nd, basis.Md};
+        return {basis.Nd, basis.Nd * CompressionEccentricity(basis)};
+    }
+
+    /// The least equal addition to the chosen faces, none of them beyond the most, with which the section carries
+    /// the load; with `whileYielding`, also the least with which the far steel no longer yields at failure.
+    std::optional<SteelAreas> LeastCarrying(SteelAreas steel, Faces faces, bool whileYielding = false) const {
+        const auto grown = [&](double added) {
+            const auto grow = [&](double area, bool chosen) {
+                return chosen && area < m_most ? std::min(area + added, m_most) : area;
+            };
+            return SteelAreas{grow(steel.As, faces.As), grow(steel.As2, faces.As2)};
+        };
+        const auto enough = [&](double added) {
+            const SectionFailure failure = Failure(grown(added));
+            return failure.share >= 1 || (whileYielding && !failure.farSteelYields);
+        };
+        double low = 0;
+        double high = m_most - std::min(faces.As ? steel.As : m_most, faces.As2 ? steel.As2 : m_most);
+        if (!(high > 0) || !enough(high)) return std::nullopt;
+        for (int step = 0; step < 50; ++step) (enough((low + high) / 2) ? high : low) = (low + high) / 2;
+        return grown(high);
+    }
+
+    const DesignBasis& m_basis;
+    SectionLoad m_load;
+    double m_most;
+};
+
 }  // namespace
 
-Reinforcement DesignReinforcement(const DesignBasis& basis) {
+Reinforcement DesignByFormula(const DesignBasis& basis) {
     if (!std::isfinite(basis.Nd) || !std::isfinite(basis.Md) || !(basis.section.b > 0)) return kNoDesign;
     const Reinforcement design = Designer(basis).Design();
     return std::isfinite(design.areas.As + design.areas.As2) ? design : kNoDesign;
+}
+
+Reinforcement DesignReinforcement(const DesignBasis& basis) {
+    const Reinforcement formula = DesignByFormula(basis);
+    if (formula.tension != Verdict::kMet) return formula;
+
+    const SteelRaise raise(basis);
+    if (raise.Failure(formula.areas).share >= kShareKept) return formula;
+    const std::optional<SteelAreas> raised = raise.Raise(formula.areas);
+    if (!raised) return kNoDesign;
+    const Verdict compression = raised->As2 > 0 ? Verdict::kMet : formula.compression;
+    return {*raised, Verdict::kMet, compression, true};
 }

@@ -33,10 +33,16 @@ struct Reinforcement {
     SteelAreas areas;
     Verdict tension = Verdict::kMet;
     Verdict compression = Verdict::kMet;
+    bool raised = false;  ///< more steel than the formulas give, so that the section carries its load
 };
 
 /// What a section gets that no steel can help.
 inline constexpr Reinforcement kNoDesign{{}, Verdict::kNotMet, Verdict::kNotMet};
 
-/// `kNoDesign` for a member that buckles, and for areas that are not finite.
+/// The steel that the code's formulas give; `kNoDesign` for a member that buckles, and for areas that are not finite.
+Reinforcement DesignByFormula(const DesignBasis& basis);
+
+/// The formulas' steel, checked by the equilibrium of the section under the load as the formulas take it. Steel
+/// that carries less than 97 % of the load is raised until it carries all of it, with at most 5 % of b·h0 on a face;
+/// where even that falls short, `kNoDesign`.
 Reinforcement DesignReinforcement(const DesignBasis& basis);

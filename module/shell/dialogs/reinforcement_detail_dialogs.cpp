@@ -24,18 +24,21 @@ Fields CDlgPeijinDetail::DeclareFields() {
         Number(IDC_BENDING_COEFFICIENT, "钢筋混凝土结构构件的纵向弯曲系数ψ:", "", m_check.bendingCoefficient)
             .Decimals(3)
             .ReadOnly(),
+        Label("", IDC_RAISED_NOTE),
     };
 }
 
 void CDlgPeijinDetail::OnInitDialog() {
     const SectionCheckTexts texts(m_check);
     const PeijinResult& design = m_check.design;
-    SetText(IDC_TENSION_STEEL, texts.Figure(design.As));
+    const CString mark = design.raised ? kRaisedMark : "";
+    SetText(IDC_TENSION_STEEL, texts.Figure(design.As) + mark);
     SetText(IDC_TENSION_RATIO, texts.Figure(design.ratio));
     SetText(IDC_TENSION_VERDICT, texts.RatioVerdict(design.status));
-    SetText(IDC_COMPRESSION_STEEL, texts.Figure(design.As2));
+    SetText(IDC_COMPRESSION_STEEL, texts.Figure(design.As2) + mark);
     SetText(IDC_COMPRESSION_RATIO, texts.Figure(design.ratio2));
     SetText(IDC_COMPRESSION_VERDICT, texts.RatioVerdict(design.status2));
+    SetText(IDC_RAISED_NOTE, design.raised ? kRaisedNote : "");
     UpdateData(false);
 }
 

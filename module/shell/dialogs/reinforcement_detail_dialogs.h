@@ -3,7 +3,8 @@
 #include "module/design/section_check.h"
 #include "platform/widgets/dialog.h"
 
-/// Shows the steel of a section with its ratios.
+/// Shows the steel of a section with its ratios, and marks steel that the section's equilibrium raised above the
+/// formulas'.
 class CDlgPeijinDetail : public CDialog {
 public:
     enum : int {
@@ -14,6 +15,7 @@ public:
         IDC_MIN_COMPRESSION_RATIO = 13447,
         IDC_MIN_TENSION_RATIO = 13448,
         IDC_COMPRESSION_RATIO = 13449,
+        IDC_RAISED_NOTE = 13450,
         IDC_TENSION_RATIO = 13550,
         IDC_TENSION_VERDICT = 13553,
     };

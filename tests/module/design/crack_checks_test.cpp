@@ -125,6 +125,15 @@ TEST(CrackWidth, GivesTheWidthAndTheVerdict) {
         {"compression", kSL, {100, 250}, {2000, 0}, 0.0718},
         {"tension between the layers", kSL, {10, -800}, {2000, 0}, 0.1604},
         {"tension outside the layers", kSL, {50, -100}, {2000, 0}, 0.1203},
+
+        // Where the lever arm of the steel is zero or less, no width is finite.
+        // μ = 47700/265000 = 0.18, e0 = 200: z1 = (0.8 + 0.1·200/300 − 5·0.18)·265 = −8.8.
+        {"compression, lever arm gone", kSL, {200, 1000}, {47700, 0}, INFINITY},
+        // μ = 0.19: (0.93 − 5·μ)·h0 = −5.3.
+        {"bending, lever arm gone", kSL, {50, 0}, {50350, 0}, INFINITY},
+        {"tension outside the layers, lever arm gone", kSL, {50, -100}, {50350, 0}, INFINITY},
+        // h0 = 100, e0 = 60 ≥ 0.55·h0, e = 60 + 150 − 200 = 10: z = (0.87 − 0.12·10²)·h0.
+        {"compression, lever arm gone", kDL, {60, 1000}, {2000, 2000}, INFINITY, {0.2, 0.035}},
     };
     for (const auto& each : cases) {
         const auto code = NewCode(each.code);
@@ -132,7 +141,11 @@ TEST(CrackWidth, GivesTheWidthAndTheVerdict) {
         code->SetCovers(each.covers);
         code->SetComputedLength(each.l0);
         const CrackWidthResult result = code->CheckCrackWidth(each.forces, kSection, each.steel);
-        EXPECT_NEAR(result.width, each.width, 1e-4);
+        if (std::isinf(each.width)) {
+            EXPECT_TRUE(std::isinf(result.width));
+        } else {
+            EXPECT_NEAR(result.width, each.width, 1e-4);
+        }
         EXPECT_EQ(result.met, each.width <= 0.2);
     }
 }

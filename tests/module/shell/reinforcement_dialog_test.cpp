@@ -75,6 +75,11 @@ TEST_F(Reinforcement, TheDetailsShowTheFiguresBehindTheVerdicts) {
     m_codes.SelectSL().SetAllowedCrackWidth(0.25);
     DialogDriver dialog = Open();
     EXPECT_EQ(dialog.Text(D::IDC_TENSION_VERDICT), "---");
+    Click(dialog, D::IDC_PEIJIN_DETAIL, [](DialogDriver& detail) {
+        EXPECT_EQ(detail.Text(CDlgPeijinDetail::IDC_TENSION_RATIO), "0.00");
+        EXPECT_EQ(detail.Text(CDlgPeijinDetail::IDC_COMPRESSION_RATIO), "0.00");
+        EXPECT_EQ(detail.Number(CDlgPeijinDetail::IDC_MIN_COMPRESSION_RATIO), 0.4);
+    });
     dialog.Type(D::IDC_MOMENT, "50");
     EXPECT_NEAR(dialog.Number(D::IDC_TENSION_STEEL), kSteelSL, 0.1);
     EXPECT_EQ(dialog.Text(D::IDC_TENSION_VERDICT), "满足");
@@ -101,6 +106,25 @@ TEST_F(Reinforcement, TheDetailsShowTheFiguresBehindTheVerdicts) {
         EXPECT_EQ(detail.Text(CDlgCheckDetail::IDC_RESISTANCE_UNIT), "kN");
         EXPECT_EQ(detail.Text(CDlgCheckDetail::IDC_PLASTIC_COEFFICIENT), "1.705");
         EXPECT_EQ(detail.Text(CDlgCheckDetail::IDC_ALLOWED_WIDTH), "0.10");
+    });
+}
+
+TEST_F(Reinforcement, TheDetailsMarkSteelThatTheSectionsEquilibriumRaised) {
+    m_codes.SelectDL();
+    DialogDriver dialog = Open();
+    dialog.Type(D::IDC_SECTION_HEIGHT, "150");
+    dialog.Type(D::IDC_AXIAL_FORCE, "2000");
+    Click(dialog, D::IDC_PEIJIN_DETAIL, [](DialogDriver& detail) {
+        EXPECT_EQ(detail.Text(CDlgPeijinDetail::IDC_TENSION_STEEL), "846.77");
+        EXPECT_EQ(detail.Text(CDlgPeijinDetail::IDC_RAISED_NOTE), "");
+    });
+
+    // The formulas give 571 a face, which carries 92.9 %; the squash load needs (2.4e6 − 1.875e6)/(2·310).
+    dialog.Type(D::IDC_MOMENT, "0.000001");
+    Click(dialog, D::IDC_PEIJIN_DETAIL, [](DialogDriver& detail) {
+        EXPECT_EQ(detail.Text(CDlgPeijinDetail::IDC_TENSION_STEEL), "846.77*");
+        EXPECT_EQ(detail.Text(CDlgPeijinDetail::IDC_COMPRESSION_STEEL), "846.77*");
+        EXPECT_EQ(detail.Text(CDlgPeijinDetail::IDC_RAISED_NOTE), "* 按截面平衡校核增配钢筋。");
     });
 }
 

@@ -2,10 +2,12 @@
 #include <numeric>
 
 #include "module/design/design_code.h"
+#include "module/shell/dialogs/material_sheet.h"
 #include "module/shell/dialogs/report_setting_dialog.h"
 #include "platform/foundation/file.h"
 #include "platform/foundation/viewer.h"
 #include "platform/host/frame/background_work.h"
+#include "tests/support/default_codes.h"
 #include "tests/support/lining_host.h"
 #include "tests/support/outside_reader.h"
 #include "tests/support/report_capture.h"
@@ -113,6 +115,38 @@ TEST_F(Report, ASectionThatCannotBeReinforcedGetsNoAreasAndARedN) {
     EXPECT_THAT(Lines(),
                 AllOf(Contains(testing::EndsWith("|---|N|---|N")), Contains("该处截面不满足要求，无法配筋。")));
     EXPECT_TRUE(RunOf(Read().body, "N").font.color == RunOf(Read().body, "运行期").font.color);
+}
+
+TEST_F(Report, MarksTheAreasThatTheSectionsEquilibriumRaised) {
+    SolveExample();
+    // The forces of the thicker lining, which the report takes after asking.
+    Run(ID_EDIT_MATERIALS, [](DialogDriver& sheet) {
+        sheet.Type(CMatSegmentPP2::IDC_THICKNESS, "0.15");
+        sheet.Ok();
+    });
+    const DefaultCodes codes;
+    CDesignCodeDL2004& code = codes.SelectDL();
+    // With h0 = 70 and 35 between the layers, steel of unequal strengths leaves many sections short.
+    code.SetLayout(Layout::kAsymmetric);
+    code.SetCovers({0.08, 0.035});
+    code.SetSteelClass("HDSecondClass1");
+    Run(ID_GENERATE_REPORT, ChooseFullTables);
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre(HasSubstr("与当前模型不符")));
+
+    const std::vector<CString> lines = Lines();
+    int raised = 0;
+    const std::vector<ElementEndForces>& forces = Document().GetResults()->GetEndForces();
+    for (int index = 0; index < std::ssize(forces); ++index) {
+        PeijinResult design;
+        code.Design({forces[index].Mi, forces[index].Ni}, {1, 0.15}, design);
+        const char* area = design.raised ? "%.1f*" : "%.1f";
+        const CString row = Format(Format("%%d|%%.2f|%%.2f|%s|%s|", area, area), index + 1, forces[index].Ni,
+                                   forces[index].Mi, design.As, design.As2);
+        EXPECT_THAT(lines, Contains(StartsWith(row)));
+        raised += design.raised;
+    }
+    EXPECT_GT(raised, 0);
+    EXPECT_THAT(lines, Contains("* 按截面平衡校核增配钢筋。"));
 }
 
 TEST_F(Report, ResultsOfAnEarlierModelAreNotUsedUnasked) {
