@@ -89,8 +89,10 @@ void RemoveLeftoverCopies(const fs::path& folder, std::string_view prefix) try {
     // What cannot be listed cannot be tidied; the write itself will tell what is wrong with the folder.
 }
 
+/// Drawn afresh for each copy: a generator kept per thread would take thousands of bytes of static TLS, the room that
+/// libraries opened later, such as the OpenGL driver, would otherwise have.
 std::string RandomTag() {
-    thread_local std::mt19937 random{std::random_device{}()};
+    std::random_device random;
     std::uniform_int_distribution<std::size_t> letter(0, kTagLetters.size() - 1);
     std::string tag(kTagLength, '0');
     for (char& each : tag) each = kTagLetters[letter(random)];
