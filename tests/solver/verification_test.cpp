@@ -33,7 +33,8 @@ void CompareRange(const std::string& what, EndForce force, Range expected, doubl
 
 // A segmented ring in compression-only ground has no closed form. The first row of each group stands from a
 // separate plane-frame calculation of the deck, described beside it (the full input is in the verification
-// document); the rows that repeat it hold because the models must agree.
+// document), or in stiff ground under external water from an independent calculation whose working is not on
+// record; the rows that repeat it hold because the models must agree.
 TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
     const struct {
         std::string name;
@@ -61,7 +62,8 @@ TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
          {387.5, 509.9},
          {-37.8, 43.0},
          0.03},
-        // Independent calculation; working not on record.
+        // The first row's frame plus 9.8·(99 − h) kPa inwards on each chord: the ground takes it at 166°–193°, and the
+        // node at 196° rests on it with 0.891 of its springs; gives 2495.25 … 2567.02, −24.41 … 36.00.
         {"external water 99 m", Deck{}.AddWater(99, -1), {2495, 2567}, {-24.4, 35.9}, 0.03},
         // The first row's frame, alone or as three rings without stagger, plus 9.8·(30 − h) kPa outwards on each
         // chord, h above the invert, lumped as (2pi + pj)/6; gives −454.43 … −432.85, −5.33 … 7.75.
