@@ -31,9 +31,10 @@ void CompareRange(const std::string& what, EndForce force, Range expected, doubl
     Compare(what + ", most", most, expected.most, tolerance);
 }
 
-// A segmented ring in compression-only ground has no closed form. The first row of each group stands from an
-// independent calculation of the deck whose working is not on record; the rows that repeat it hold because the
-// models must agree.
+// A segmented ring in compression-only ground has no closed form. The first row of each group stands from a
+// separate plane-frame calculation of the deck, described beside it (the full input is in the verification
+// document), or in stiff ground under external water from an independent calculation whose working is not on
+// record; the rows that repeat it hold because the models must agree.
 TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
     const struct {
         std::string name;
@@ -41,7 +42,10 @@ TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
         Range thrust, moment;
         double tolerance;
     } cases[] = {
-        // Independent calculation; working not on record.
+        // Separate plane frame: 112 straight beams, EA 9e6 kN, EI 67500 kN·m²; each beam end at the 8 joints tied to
+        // its node by 2e5 kN/m along and across and 2e5 kN·m/rad (1.6e5 under a negative moment); at each node 15000
+        // and 5000 kN/m³ normal and tangential over half its chords, both off while it moves inwards; pressures on
+        // the chords' projections lumped as (2pi + pj)/6, weight on the arcs; gives 43.64 … 111.04, −32.69 … 37.46.
         {"straight, end springs", {.model = 3}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
         // The row above: curved beams on the same nodes describe the same ring.
         {"curved, end springs", {.model = 4}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
@@ -49,7 +53,8 @@ TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
         {"straight, joint elements", {.model = 5}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
         // The first row, for both reasons.
         {"curved, joint elements", {.model = 6}, {43.6, 111.0}, {-32.7, 37.4}, 0.01},
-        // Independent calculation; working not on record.
+        // The same frame with a half-width copy of the ring on each side turned by 15°, tied at the 24 coincident
+        // bolt nodes by 1e5 kN/m along and across; gives 28.39 … 156.08, −32.94 … 36.63.
         {"A-B-A, staggered by 15 deg", {.arrangement = 2, .stagger = 150000}, {28.4, 156.0}, {-32.9, 36.6}, 0.01},
         // Independent calculation; working not on record.
         {"external water 30 m, stiff ground",
@@ -57,9 +62,11 @@ TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
          {387.5, 509.9},
          {-37.8, 43.0},
          0.03},
-        // Independent calculation; working not on record.
+        // The first row's frame plus 9.8·(99 − h) kPa inwards on each chord: the ground takes it at 166°–193°, and the
+        // node at 196° rests on it with 0.891 of its springs; gives 2495.25 … 2567.02, −24.41 … 36.00.
         {"external water 99 m", Deck{}.AddWater(99, -1), {2495, 2567}, {-24.4, 35.9}, 0.03},
-        // Independent calculation; working not on record.
+        // The first row's frame, alone or as three rings without stagger, plus 9.8·(30 − h) kPa outwards on each
+        // chord, h above the invert, lumped as (2pi + pj)/6; gives −454.43 … −432.85, −5.33 … 7.75.
         {"internal water 30 m, A-B-A", Deck{.arrangement = 2}.AddWater(30, 1), {-454.4, -432.9}, {-5.3, 7.8}, 0.01},
     };
     for (const auto& c : cases) {

@@ -31,8 +31,11 @@ struct ForceRange {
     double max = 0;
 };
 
-/// The forces of the example, from an independent calculation whose working is not on record: a segmented ring in
-/// compression-only ground has no closed form.
+/// The forces of the example. A segmented ring in compression-only ground has no closed form; these come from a
+/// separate plane frame of straight beams with the solver's ring, springs and loads (the verification document gives
+/// its input), plus 9.8·(2 − h) kPa outwards and 0.25·9.8·(3.5 − h) kPa inwards, h above the invert, on each beam
+/// below the water: N 44.86 … 111.72, M −31.43 … 36.23. Turned by one bolt as A-B-A, with the water on each side
+/// ring's own beams at half width, it gives N 29.01 … 156.64 and M −32.01 … 35.49.
 inline constexpr ForceRange kExampleAxial{44.9, 111.7};
 inline constexpr ForceRange kExampleMoment{-31.4, 36.2};
 /// The same as a homogeneous ring of straight beams, from an independent frame calculation.

@@ -56,6 +56,7 @@ TEST_F(Analysis, TheExampleMeetsItsReferenceValues) {
     const Case cases[] = {
         {"default", {}, kExampleAxial, kExampleMoment, 0},
         {"homogeneous", {.IMODL = CalculationModel::kStraightHomogeneous}, kHomogeneousAxial, kHomogeneousMoment, 4},
+        // The frame that gives kExampleAxial, with side rings turned by one bolt (its source stands beside it).
         {"A-B-A", {.IRIN = RingAssembly::kStaggeredABA, .DALF = 1}, {29.0, 156.6}, {-32.0, 35.5}, 0},
     };
     EXPECT_EQ(m_doc.CollectNodes().size(), 112);
