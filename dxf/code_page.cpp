@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <iconv.h>
 #include <optional>
-#include <system_error>
 
 #include <QString>
 
@@ -67,42 +64,9 @@ std::size_t Utf8Length(unsigned char lead) {
 
 }  // namespace
 
-Conversion::Conversion(const char* from, const char* to) : m_handle(iconv_open(to, from)) {
-    if (reinterpret_cast<std::intptr_t>(m_handle.get()) == -1) {
-        m_handle.release();
-        throw std::system_error(errno, std::generic_category(), Format("系统不支持 %s 编码", from));
-    }
-}
-
-void Conversion::Closer::operator()(void* handle) const { iconv_close(static_cast<iconv_t>(handle)); }
-
-std::string Conversion::Convert(std::string_view text, bool* complete) const {
-    const auto handle = static_cast<iconv_t>(m_handle.get());
-    iconv(handle, nullptr, nullptr, nullptr, nullptr);
-    if (complete) *complete = true;
-    std::string result;
-    std::array<char, 1024> buffer{};
-    while (!text.empty()) {
-        char* in = const_cast<char*>(text.data());
-        std::size_t inLeft = text.size();
-        char* out = buffer.data();
-        std::size_t outLeft = buffer.size();
-        const bool stopped = iconv(handle, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1);
-        const int error = errno;
-        result.append(buffer.data(), out);
-        text.remove_prefix(text.size() - inLeft);
-        // A full buffer only asks for another round; anything else is a byte that it cannot convert.
-        if (stopped && error != E2BIG && !text.empty()) {
-            text.remove_prefix(1);
-            result += '?';
-            if (complete) *complete = false;
-        }
-    }
-    return result;
-}
-
 TextCoding::TextCoding(std::string_view version, std::string_view codePage) {
-    if (!IsUtf8Version(Trim(version))) m_conversion = std::make_unique<Conversion>(CharsetOf(Trim(codePage)), "UTF-8");
+    if (!IsUtf8Version(Trim(version)))
+        m_conversion = std::make_unique<TextConversion>(CharsetOf(Trim(codePage)), "UTF-8");
 }
 
 CString TextCoding::Decode(std::string_view bytes) const {
@@ -113,7 +77,7 @@ CString TextCoding::Decode(std::string_view bytes) const {
 }
 
 std::string ToGbkWithEscapes(std::string_view utf8) {
-    thread_local const Conversion toGbk("UTF-8", "GBK");
+    thread_local const TextConversion toGbk("UTF-8", "GBK");
     std::string gbk;
     while (!utf8.empty()) {
         const std::string_view character = utf8.substr(0, std::min(Utf8Length(utf8.front()), utf8.size()));

@@ -9,22 +9,6 @@
 
 namespace dxf {
 
-/// One conversion between two codings that agree on ASCII, kept open: opening it costs more than converting a text.
-class Conversion {
-public:
-    Conversion(const char* from, const char* to);
-
-    /// Each byte that is part of no character, or of one that `to` lacks, becomes "?". `complete` tells whether none
-    /// did.
-    std::string Convert(std::string_view text, bool* complete = nullptr) const;
-
-private:
-    struct Closer {
-        void operator()(void* handle) const;
-    };
-    std::unique_ptr<void, Closer> m_handle;
-};
-
 /// How the texts of one file are coded: from AC1021 on in UTF-8, before that in the code page that the header
 /// declares, and in GBK where it declares none or one of no other script.
 class TextCoding {
@@ -36,7 +20,7 @@ public:
     CString Decode(std::string_view bytes) const;
 
 private:
-    std::unique_ptr<const Conversion> m_conversion;  ///< none for UTF-8
+    std::unique_ptr<const TextConversion> m_conversion;  ///< none for UTF-8
 };
 
 /// The text in GBK, with each character that GBK lacks written as \U+XXXX, as every reader of DXF decodes it.

@@ -1,6 +1,7 @@
 #include "platform/foundation/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -22,37 +23,6 @@ std::optional<Number> Parse(std::string_view text) {
     return value;
 }
 
-/// A conversion between two codings that agree on ASCII.
-class Converter {
-public:
-    Converter(const char* from, const char* to) : m_handle(iconv_open(to, from)) {
-        if (reinterpret_cast<std::intptr_t>(m_handle) == -1) {
-            throw std::system_error(errno, std::generic_category(), "系统不支持 GB18030 编码");
-        }
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    ~Converter() { iconv_close(m_handle); }
-
-    std::string Convert(std::string_view text) {
-        // No character more than doubles, so iconv stops early only at a byte that it cannot read.
-        std::string result(2 * text.size(), '\0');
-        char* in = const_cast<char*>(text.data());
-        char* out = result.data();
-        std::size_t inLeft = text.size();
-        std::size_t outLeft = result.size();
-        while (inLeft > 0 && iconv(m_handle, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-            ++in, --inLeft;
-            *out++ = '?', --outLeft;
-        }
-        result.resize(result.size() - outLeft);
-        return result;
-    }
-
-private:
-    iconv_t m_handle;
-};
-
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -71,12 +41,46 @@ std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 
+TextConversion::TextConversion(const char* from, const char* to) : m_handle(iconv_open(to, from)) {
+    if (reinterpret_cast<std::intptr_t>(m_handle.get()) == -1) {
+        m_handle.release();
+        throw std::system_error(errno, std::generic_category(), Format("系统不支持 %s 编码", from));
+    }
+}
+
+void TextConversion::Closer::operator()(void* handle) const { iconv_close(static_cast<iconv_t>(handle)); }
+
+std::string TextConversion::Convert(std::string_view text, bool* complete) const {
+    const auto handle = static_cast<iconv_t>(m_handle.get());
+    iconv(handle, nullptr, nullptr, nullptr, nullptr);
+    if (complete) *complete = true;
+    std::string result;
+    std::array<char, 1024> buffer{};
+    while (!text.empty()) {
+        char* in = const_cast<char*>(text.data());
+        std::size_t inLeft = text.size();
+        char* out = buffer.data();
+        std::size_t outLeft = buffer.size();
+        const bool stopped = iconv(handle, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1);
+        const int error = errno;
+        result.append(buffer.data(), out);
+        text.remove_prefix(text.size() - inLeft);
+        // A full buffer only asks for another round; anything else is a byte that it cannot convert.
+        if (stopped && error != E2BIG && !text.empty()) {
+            text.remove_prefix(1);
+            result += '?';
+            if (complete) *complete = false;
+        }
+    }
+    return result;
+}
+
 std::string ToGbk(std::string_view utf8) {
-    thread_local Converter converter("UTF-8", "GB18030");
-    return converter.Convert(utf8);
+    thread_local const TextConversion conversion("UTF-8", "GB18030");
+    return conversion.Convert(utf8);
 }
 
 CString FromGbk(std::string_view gbk) {
-    thread_local Converter converter("GB18030", "UTF-8");
-    return converter.Convert(gbk);
+    thread_local const TextConversion conversion("GB18030", "UTF-8");
+    return conversion.Convert(gbk);
 }
