@@ -1,6 +1,5 @@
 // From the section to the mesh, and from the model to its results.
 
-#include "module/analysis/file_names.h"
 #include "module/analysis/ring_mesh.h"
 #include "module/analysis/solver_calls.h"
 #include "module/model/segment_arc.h"
