@@ -33,8 +33,7 @@ void CompareRange(const std::string& what, EndForce force, Range expected, doubl
 
 // A segmented ring in compression-only ground has no closed form. The first row of each group stands from a
 // separate plane-frame calculation of the deck, described beside it (the full input is in the verification
-// document), or in stiff ground under external water from an independent calculation whose working is not on
-// record; the rows that repeat it hold because the models must agree.
+// document); the rows that repeat it hold because the models must agree.
 TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
     const struct {
         std::string name;
@@ -56,12 +55,14 @@ TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
         // The same frame with a half-width copy of the ring on each side turned by 15°, tied at the 24 coincident
         // bolt nodes by 1e5 kN/m along and across; gives 28.39 … 156.08, −32.94 … 36.63.
         {"A-B-A, staggered by 15 deg", {.arrangement = 2, .stagger = 150000}, {28.4, 156.0}, {-32.9, 36.6}, 0.01},
-        // Independent calculation; working not on record.
-        {"external water 30 m, stiff ground",
-         Deck{.groundSprings = {350000, 350000.0 / 3, 7500, 2500}}.AddWater(30, -0.6),
-         {387.5, 509.9},
-         {-37.8, 43.0},
-         0.03},
+        // The first row's frame on ground of 30000 and 10000 kN/m³, plus 0.6 · 9.8·(30 − h) kPa inwards on each chord,
+        // lumped as in the internal-water row: the ground takes it at 127°–232°, whatever contact the iteration starts
+        // from; gives 424.25 … 509.66, −38.39 … 41.47.
+        {"external water 30 m, firmer ground",
+         Deck{.groundSprings = {30000, 10000, 7500, 2500}}.AddWater(30, -0.6),
+         {424.25, 509.66},
+         {-38.39, 41.47},
+         0.01},
         // The first row's frame plus 9.8·(99 − h) kPa inwards on each chord: the ground takes it at 166°–193°, and the
         // node at 196° rests on it with 0.891 of its springs; gives 2495.25 … 2567.02, −24.41 … 36.00.
         {"external water 99 m", Deck{}.AddWater(99, -1), {2495, 2567}, {-24.4, 35.9}, 0.03},
