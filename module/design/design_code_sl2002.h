@@ -36,8 +36,6 @@ public:
     bool UsesPartialFactors() const override { return false; }
     void EditParameters() override;
     double GetPlasticCoefficient(double h) const override;
-    /// The factor on γ for a height in m.
-    static double HeightFactor(double h);
     double GetSectionPlasticCoefficient(SectionSize size) const override { return GetPlasticCoefficient(size.h); }
 
     double GetDesignFactor(SectionForces forces) const override;
@@ -68,6 +66,9 @@ public:
     void SetGamma(double gamma) { m_gamma = gamma; }
 
 private:
+    /// The factor on γ for a height in m.
+    static double HeightFactor(double h);
+
     void FindMinRatios(SectionForces forces, MinRatios& ratios) const override;
     void FillDesignBasis(SectionForces forces, DesignBasis& basis) const override;
     void FillCrackResistBasis(SectionForces forces, const Rectangle& section, SteelAreas steel,
