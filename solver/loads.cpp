@@ -49,14 +49,15 @@ void AddPressureAndWeight(const Model& model, const PressurePattern& pattern, co
 }
 
 /// The peak of the side reaction that the conventional method assumes: the ground's stiffness times
-/// the outward displacement at the springline.
+/// the outward displacement at the springline. A ring that moves inwards there gets none, for the
+/// ground does not pull.
 double PeakSideReaction(const Model& model, const Material& material, double radius) {
     const Ground& ground = model.ground;
     const double load =
         2 * ground.vertical[0] - ground.horizontal[0] - ground.horizontal[1] + kPi * ground.liningWeight;
     const double groundStiffness = ground.springs[0] * Square(Square(radius));
     const double ringStiffness = material.modulus * material.inertia * model.ring.bendingFactor;
-    return groundStiffness * load / (24 * (ringStiffness + 0.0454 * groundStiffness));
+    return std::max(0.0, groundStiffness * load / (24 * (ringStiffness + 0.0454 * groundStiffness)));
 }
 
 /// The signed width of a beam's part below the centre; `ends` are relative to the centre.
@@ -66,23 +67,79 @@ double WidthBelowCentre(const AtEnds<Vec2>& ends, double radius) {
     return (isAbove(ends[1]) ? radius : ends[1].x) - (isAbove(ends[0]) ? -radius : ends[0].x);
 }
 
-/// The homogeneous ring has no ground springs. In their place it gets a triangular reaction within
-/// 45° of the springline, and a uniform one of π·Pg from below that carries its own weight.
-void AddAssumedReactions(const Model& model, int e, NodeField& loads) {
+/// Whether an element of the homogeneous ring gets the reactions that the conventional method assumes.
+bool IsReactingArc(const Mesh& mesh, const Element& element) {
+    return element.IsBeam() && element.FacesGround() && mesh.IsArc(element);
+}
+
+/// The triangular reaction within 45° of the springline, on an arc of the homogeneous ring.
+void AddSideReaction(const Model& model, int e, NodeField& loads) {
     const Mesh& mesh = model.mesh;
     const Element& beam = mesh.elements[e];
-    if (!mesh.IsArc(beam)) return;
     const Curve& circle = mesh.CurveOf(beam);
-    const AtEnds<Vec2> ends{mesh.Position(beam, 0) - circle.centre, mesh.Position(beam, 1) - circle.centre};
-
     const double peak = PeakSideReaction(model, model.MaterialOf(e), circle.radius);
     const double reach = circle.radius * std::sin(kPi / 4);
-    const auto sideReaction = [&](Vec2 point) { return peak * std::max(0.0, 1 - std::abs(point.y) / reach); };
-    const AtEnds<double> side{sideReaction(ends[0]), sideReaction(ends[1])};
-    const double bottom = kPi * model.ground.liningWeight * WidthBelowCentre(ends, circle.radius);
+    const auto sideReaction = [&](int end) {
+        return peak * std::max(0.0, 1 - std::abs(mesh.Position(beam, end).y - circle.centre.y) / reach);
+    };
+    const AtEnds<double> side{sideReaction(0), sideReaction(1)};
     for (const int end : {0, 1}) {
-        loads[beam.nodes[end]] += model.Weight(beam) * Vec3(-ShareOfEnd(side, end) * mesh.Chord(beam).y, bottom / 2, 0);
+        loads[beam.nodes[end]][0] -= model.Weight(beam) * ShareOfEnd(side, end) * mesh.Chord(beam).y;
     }
+}
+
+/// An arc of the homogeneous ring, with what the reaction from below needs to know of it.
+struct BottomArc {
+    int element;
+    double weight;
+    AtEnds<double> rock;          ///< the vertical pressure of the rock at its ends
+    double below = 0, above = 0;  ///< the widths of its parts below and above the centre
+};
+
+/// The uniform reaction on the horizontal projection of the homogeneous ring's lower half. It carries
+/// the lining's weight (π·Pg) and the net `downward` resultant of the distributed forces, such as the
+/// water's, so that every vertical load stands on the ground, as the conventional method has it, and
+/// the constraints only hold the ring in place. The ground does not pull: where the water lifts more
+/// than the rock and the weight press down, the lower half gets no pressure at all, not even the
+/// rock's, and the upper half the rest, from above.
+void AddBottomReaction(const Model& model, const PressurePattern* pattern, double downward, NodeField& loads) {
+    const Mesh& mesh = model.mesh;
+    std::vector<BottomArc> arcs;
+    double widthBelow = 0, widthAbove = 0, rockBelow = 0;
+    for (int e = 0; e < std::ssize(mesh.elements); ++e) {
+        const Element& beam = mesh.elements[e];
+        if (!IsReactingArc(mesh, beam)) continue;
+        const Curve& circle = mesh.CurveOf(beam);
+        const AtEnds<Vec2> ends{mesh.Position(beam, 0) - circle.centre, mesh.Position(beam, 1) - circle.centre};
+        BottomArc& arc = arcs.emplace_back(BottomArc{e, model.Weight(beam)});
+        for (const int end : {0, 1}) arc.rock[end] = pattern ? pattern->At(mesh.Position(beam, end)).y : 0;
+        arc.below = WidthBelowCentre(ends, circle.radius);
+        arc.above = WidthBelowCentre({-1 * ends[0], -1 * ends[1]}, circle.radius);  // turned by half a circle
+        widthBelow += arc.weight * arc.below;
+        widthAbove += arc.weight * arc.above;
+        rockBelow += arc.weight * arc.below * (arc.rock[0] + arc.rock[1]) / 2;
+    }
+    if (widthBelow <= 0) return;
+
+    const double reaction = kPi * model.ground.liningWeight + downward / widthBelow;
+    const double groundBelow = rockBelow / widthBelow + reaction;  // the whole pressure from below, the rock's too
+    const bool lifts = groundBelow < 0 && widthAbove > 0;
+    for (const BottomArc& arc : arcs) {
+        const Element& beam = mesh.elements[arc.element];
+        for (const int end : {0, 1}) {
+            const double upward =
+                lifts ? groundBelow * widthBelow / widthAbove * arc.above / 2 - ShareOfEnd(arc.rock, end) * arc.below
+                      : reaction * arc.below / 2;
+            loads[beam.nodes[end]][1] += arc.weight * upward;
+        }
+    }
+}
+
+/// The downward resultant of a field of loads.
+double Downward(const NodeField& loads) {
+    double sum = 0;
+    for (const Vec3& load : loads) sum -= load[1];
+    return sum;
 }
 
 }  // namespace
@@ -113,18 +170,28 @@ Vec2 PressurePattern::At(Vec2 point) const {
 }
 
 NodeField NodalLoads(const Model& model) {
-    NodeField loads(model.mesh.nodes.size());
+    NodeField loads(model.mesh.nodes.size()), distributed(loads.size());
     AddConcentratedLoads(model, loads);
     for (const EdgeRecord& force : model.distributedForces) {
-        if (force.beam) AddDistributedForce(model, force, loads);
+        if (force.beam) AddDistributedForce(model, force, distributed);
     }
+    for (std::size_t n = 0; n < loads.size(); ++n) loads[n] += distributed[n];
     const Box box = BoundingBox(model.mesh);
     const PressurePattern pattern(model.ground, box);
-    for (int e = 0; e < std::ssize(model.mesh.elements); ++e) {
-        const Element& element = model.mesh.elements[e];
-        if (!element.IsBeam() || !element.FacesGround()) continue;
-        if (box.HasArea()) AddPressureAndWeight(model, pattern, element, loads);
-        if (model.control.IsHomogeneous()) AddAssumedReactions(model, e, loads);
+    for (const Element& element : model.mesh.elements) {
+        if (box.HasArea() && element.IsBeam() && element.FacesGround()) {
+            AddPressureAndWeight(model, pattern, element, loads);
+        }
+    }
+    // The homogeneous ring has no ground springs; in their place it gets the reactions that the
+    // conventional method assumes.
+    if (model.control.IsHomogeneous()) {
+        for (int e = 0; e < std::ssize(model.mesh.elements); ++e) {
+            const Element& element = model.mesh.elements[e];
+            if (element.IsBeam() && element.FacesGround() && model.mesh.IsArc(element))
+                AddSideReaction(model, e, loads);
+        }
+        AddBottomReaction(model, box.HasArea() ? &pattern : nullptr, Downward(distributed), loads);
     }
     return loads;
 }

@@ -95,8 +95,8 @@ void CKWProfOrnModel::CollectInput(BeamAnalysisInput& input) const {
     }
     if (m_controlParams.IsHomogeneous()) {
         // This ring has no springs to stand on: the rock above is carried by an equal pressure from below, and
-        // the solver itself gives the lining's weight its reaction. Both are then in balance, and the constraints
-        // carry nothing of them.
+        // the solver itself gives their reaction to the lining's weight and to the distributed forces, such as the
+        // water's. All are then in balance, and the constraints only hold the ring in place.
         input.load.Pew[2] = input.load.Pew[0];
     }
 

@@ -142,6 +142,82 @@ TEST(Verification, HomogeneousRingFollowsTheConventionalMethod) {
     }
 }
 
+// A homogeneous ring of four quarters held as the lining module holds it: horizontally at the crown and the invert,
+// vertically at the springlines.
+constexpr int kCrown = 1, kLeft = 61, kInvert = 121, kRight = 181;
+const std::vector<Deck::Support> kHeldAtFour{
+    {kCrown, 0, {0, 1, 1}}, {kLeft, 0, {1, 0, 1}}, {kInvert, 0, {0, 1, 1}}, {kRight, 0, {1, 0, 1}}};
+
+/// The reactions of the four supports: vertical at the left and the right, horizontal at the crown and the invert.
+/// Each is what the elements take from its node less the load on it, which they take alone where the node is free.
+std::array<double, 4> Reactions(Deck deck) {
+    EXPECT_EQ(Solve(deck), "");
+    const std::array<beam::Vec2, 4> held{TakenFromNode(kLeft), TakenFromNode(kRight), TakenFromNode(kCrown),
+                                         TakenFromNode(kInvert)};
+    deck.supports = {{kCrown, 0, {0, 1, 1}}, {kInvert, 0, {0, 0, 1}}};
+    EXPECT_EQ(Solve(deck), "");
+    const std::array<beam::Vec2, 2> sidesFree{TakenFromNode(kLeft), TakenFromNode(kRight)};
+    deck.supports = {{kLeft, 0, {0, 0, 1}}, {kRight, 0, {1, 0, 1}}};
+    EXPECT_EQ(Solve(deck), "");
+    return {held[0].y - sidesFree[0].y, held[1].y - sidesFree[1].y, held[2].x - TakenFromNode(kCrown).x,
+            held[3].x - TakenFromNode(kInvert).x};
+}
+
+// The conventional method carries every vertical load on the ground, water's included, and the ground never pulls:
+// not at the springline when the side pressure exceeds the top one, nor from below when the water lifts the ring.
+// Against the force method on the half ring with the data file's water; the supports then carry nothing.
+TEST(Verification, HomogeneousRingStandsOnTheGroundWithWater) {
+    constexpr double kTop = 34.45, kSide = 10.335, kWeight = 7.5;
+    const struct {
+        std::string name;
+        double top, side;
+        std::vector<std::pair<double, double>> water;  // head above the invert, factor
+    } cases[] = {
+        {"internal water 2 m", kTop, kSide, {{2, 1}}},
+        {"external water 3.5 m x 0.25", kTop, kSide, {{3.5, -0.25}}},
+        {"both waters", kTop, kSide, {{2, 1}, {3.5, -0.25}}},
+        {"internal water 2 m, no rock", 0, 0, {{2, 1}}},
+        {"external water 3.5 m x 0.25, no rock", 0, 0, {{3.5, -0.25}}},
+        {"external water 10 m, no rock: it floats", 0, 0, {{10, -1}}},
+        {"external water 10 m, light rock: it floats", 5, 5, {{10, -1}}},
+        {"external water 10 m: the rock holds it down", kTop, kSide, {{10, -1}}},
+        {"side pressure 90 kPa: the springline moves in", kTop, 90, {}},
+    };
+    for (const auto& c : cases) {
+        for (const int model : {1, 2}) {
+            Deck deck{.model = model,
+                      .geometry = QuarteredRing(60),
+                      .supports = kHeldAtFour,
+                      .vertical = {c.top, c.top, c.top, c.top},
+                      .horizontal = {c.side, c.side, c.side, c.side}};
+            for (const auto& [head, factor] : c.water) deck.AddWater(head, factor);
+            const std::array<double, 4> reactions = Reactions(deck);
+            const ConventionalHalfRing expected({.radius = kR,
+                                                 .bendingStiffness = 0.8 * kExampleEI,
+                                                 .momentIncrease = 0.3,
+                                                 .ground = 15000,
+                                                 .top = c.top,
+                                                 .side = c.side,
+                                                 .weight = kWeight},
+                                                DistributedForcesOfTheRun());
+            const std::string name = fmt::format("{}, model {}: ", c.name, model);
+            fmt::print("{}W = {:.2f} kN, k·delta = {:.2f} kPa, ground below {:.2f} kPa\n", name, expected.downward,
+                       expected.sideReaction, expected.groundBelow);
+            // Under 10 m of water the moments are small beside the thrust, and the pressure on the chords, which lie
+            // up to R·(1 − cos 0.75°) inside the arc, bends the ring by some 0.1 kN·m: hence the tolerance's least.
+            const double vertical = 2 * kR * c.top + 2 * kPi * kR * kWeight + std::abs(expected.downward);
+            const double tolerance =
+                std::max({0.003 * std::abs(expected.At(0).moment), 0.003 * std::abs(expected.At(kPi / 2).moment),
+                          0.003 * std::abs(expected.At(kPi).moment), 0.0002 * vertical * kR});
+            Compare(name + "crown M", Force(kCrown, kMi), expected.At(0).moment, tolerance);
+            Compare(name + "springline M", Force(kLeft, kMi), expected.At(kPi / 2).moment, tolerance);
+            Compare(name + "invert M", Force(kInvert, kMi), expected.At(kPi).moment, tolerance);
+            Compare(name + "crown N", Force(kCrown, kNi), expected.At(0).thrust, 0.003 * expected.At(kPi / 2).thrust);
+            for (const double reaction : reactions) Compare(name + "a support", reaction, 0, 0.001 * vertical);
+        }
+    }
+}
+
 // The lining and the ground share an internal pressure as EA/R² to k: the ring widens by u = p/(EA/R² + k)
 // = 300/(9e6/2.65² + 1e6) = 1.3149e-4 m, the hoop force is −b·EA·u/R = −1.2·9e6·u/2.65 = −535.87 kN, and the
 // ground takes b·k·u = 157.78 kN/m.

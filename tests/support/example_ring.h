@@ -38,9 +38,13 @@ struct ForceRange {
 /// ring's own beams at half width, it gives N 29.01 … 156.64 and M −32.01 … 35.49.
 inline constexpr ForceRange kExampleAxial{44.9, 111.7};
 inline constexpr ForceRange kExampleMoment{-31.4, 36.2};
-/// The same as a homogeneous ring of straight beams, from an independent frame calculation.
-inline constexpr ForceRange kHomogeneousAxial{43.9, 122.0};
-inline constexpr ForceRange kHomogeneousMoment{-35.2, 43.3};
+/// The same as a homogeneous ring of straight beams, by the conventional method: the force method on the half ring
+/// (η·EI 0.8·67 500 kN·m², R 2.65 m) under p 34.45 kPa from above with an equal reaction below, q 10.335 kPa from
+/// the sides, g 7.5 kPa with π·g on the lower half, k·δ 25.27 kPa as a triangle over 45°–135°, and the water above,
+/// mirrored half onto the other side, whose net 36.74 kN downwards stands on the lower half as 6.93 kPa on its
+/// horizontal projection; M × 1.3, at the starts of the example's beams: N 47.68 … 124.64, M −43.14 … 53.63.
+inline constexpr ForceRange kHomogeneousAxial{47.7, 124.6};
+inline constexpr ForceRange kHomogeneousMoment{-43.1, 53.6};
 
 /// Over the starts of the segment beams of ring B. The document must have results.
 ForceRange RangeOf(const CQZInterPellunSTDoc& doc, ForceComponent component);

@@ -31,6 +31,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using enum LoadType;
 using Analysis = ExampleDocument;
+using beam::kPi;
 namespace fs = std::filesystem;
 
 /// The names of a folder's files, each with a digest of its bytes.
@@ -73,71 +74,153 @@ TEST_F(Analysis, TheExampleMeetsItsReferenceValues) {
     }
 }
 
-/// The forces at the start of the element that starts at the topmost node.
-ElementEndForces CrownOf(const CBeamFEMPost& results) {
-    const auto top = std::ranges::max_element(results.GetNodes(), {}, &KWPoint::y) - results.GetNodes().begin();
-    const auto crown = std::ranges::find(results.GetElements(), top, &ResultElement::nodeI);
-    return results.GetEndForces()[crown - results.GetElements().begin()];
+/// The forces at the start of the element that starts at the node farthest `towards` that side.
+ElementEndForces StartOfElementAt(const CBeamFEMPost& results, KWPoint towards) {
+    const auto node = std::ranges::max_element(results.GetNodes(), {}, [&](KWPoint p) { return Dot(p, towards); });
+    const auto element =
+        std::ranges::find(results.GetElements(), node - results.GetNodes().begin(), &ResultElement::nodeI);
+    return results.GetEndForces()[element - results.GetElements().begin()];
 }
 
-// Without water the example as a homogeneous ring is the conventional method's ring: with its rock pressure, with
-// the rock's partial factor 1.2, and with the rock pressure left out of the work condition. The thrust of the weight
-// alone is a small difference, so the tolerance has the weight's own scale as its least.
-TEST_F(Analysis, TheHomogeneousRingFollowsTheConventionalMethod) {
-    constexpr double kRadius = 2.65, kWeight = 0.3 * 25;
-    ChangeCondition(m_doc, {{kInWater, kLeftOut}, {kExWater, kLeftOut}});
-    for (const LoadCombEntry rock : {kIncluded, LoadCombEntry{true, 1.2}, kLeftOut}) {
-        ChangeCondition(m_doc, {{kRockPressure, rock}});
-        const double share = rock.included ? rock.factor : 0;
-        const CrownForces expected = ConventionalCrown({.radius = kRadius,
-                                                        .bendingStiffness = 0.8 * 3e7 * 0.00225,
-                                                        .momentIncrease = 0.3,
-                                                        .ground = 15000,
-                                                        .top = share * 34.45,
-                                                        .side = share * 10.335,
-                                                        .weight = kWeight});
+/// The solver's number of the node of the last run farthest `towards` that side.
+int SolverNodeAt(beam::Vec2 towards) {
+    int farthest = 1;
+    for (int n = 1; n <= beam::countsBlock.NNOD; ++n) {
+        const auto at = [](int node) {
+            return beam::Vec2{beam::meshBlock.XY[0][node - 1], beam::meshBlock.XY[1][node - 1]};
+        };
+        if (Dot(at(n), towards) > Dot(at(farthest), towards)) farthest = n;
+    }
+    return farthest;
+}
+
+constexpr KWPoint kUp{0, 1}, kDown{0, -1}, kLeft{-1, 0}, kRight{1, 0};
+constexpr double kRadius = 2.65, kWeight = 0.3 * 25;
+
+/// The conventional method on the example's ring, with its rock pressures times `rock` and the distributed forces
+/// of the last run's data file.
+ConventionalHalfRing ConventionalExample(double rock) {
+    return ConventionalHalfRing({.radius = kRadius,
+                                 .bendingStiffness = 0.8 * 3e7 * 0.00225,
+                                 .momentIncrease = 0.3,
+                                 .ground = 15000,
+                                 .top = rock * 34.45,
+                                 .side = rock * 10.335,
+                                 .weight = kWeight},
+                                DistributedForcesOfTheRun());
+}
+
+struct HomogeneousCase {
+    const char* name;
+    LoadCombEntry rock, inside, outside;
+};
+
+// The example's 2 m of internal water weigh 74.60 kN, and its 3.5 m of external water at 0.25 lift by 37.86 kN.
+const HomogeneousCase kHomogeneousCases[] = {
+    {"no water", kIncluded, kLeftOut, kLeftOut},
+    {"no water, rock x 1.2", {true, 1.2}, kLeftOut, kLeftOut},
+    {"no water, no rock", kLeftOut, kLeftOut, kLeftOut},
+    {"internal water", kIncluded, kIncluded, kLeftOut},
+    {"external water", kIncluded, kLeftOut, kIncluded},
+    {"both waters", kIncluded, kIncluded, kIncluded},
+    {"internal water, no rock", kLeftOut, kIncluded, kLeftOut},
+    {"external water, no rock", kLeftOut, kLeftOut, kIncluded},
+};
+
+/// Runs `check` on each case, as a ring of straight and of curved beams, with the case's loads in the condition.
+void ForEachHomogeneousCase(CQZInterPellunSTDoc& doc, const std::function<void(const HomogeneousCase&, int)>& check) {
+    for (const HomogeneousCase& c : kHomogeneousCases) {
+        ChangeCondition(doc, {{kRockPressure, c.rock}, {kInWater, c.inside}, {kExWater, c.outside}});
+        doc.GetModel().ReapplyLoads();  // those that a condition left out have lost their boundary objects
         for (const CalculationModel model :
              {CalculationModel::kStraightHomogeneous, CalculationModel::kCurvedHomogeneous}) {
-            SCOPED_TRACE(fmt::format("model {}, rock pressure × {}", static_cast<int>(model), share));
-            m_model.m_controlParams.IMODL = model;
-            Solve();
-            const ElementEndForces crown = CrownOf(*m_doc.GetResults());
-            EXPECT_NEAR(crown.Mi, expected.moment, 0.003 * std::max(expected.moment, kWeight * kRadius * kRadius));
-            EXPECT_NEAR(crown.Ni, expected.thrust, 0.003 * std::max(expected.thrust, kWeight * kRadius));
+            SCOPED_TRACE(fmt::format("{}, model {}", c.name, static_cast<int>(model)));
+            doc.GetModel().m_controlParams.IMODL = model;
+            check(c, static_cast<int>(model));
         }
     }
 }
 
-// Loads in balance leave the constraints nothing to carry: held at its invert alone and against turning at the crown,
-// the ring keeps every force that it has between the four automatic constraints.
-TEST_F(Analysis, TheHomogeneousRingLeansOnNoConstraint) {
-    ChangeCondition(m_doc, {{kInWater, kLeftOut}, {kExWater, kLeftOut}});
-    for (const CalculationModel model :
-         {CalculationModel::kStraightHomogeneous, CalculationModel::kCurvedHomogeneous}) {
-        SCOPED_TRACE(static_cast<int>(model));
-        for (CKWBndDsp* constraint : m_doc.GetObjects<CKWBndDsp>()) constraint->Delete();
-        m_model.m_controlParams.IMODL = model;
+// The example as a homogeneous ring is the conventional method's ring, its water standing on the ground as the
+// lining's weight does. The expected values are the force method on the half ring with the data file's water; with
+// internal water alone it gives 51.61, −47.42 and 59.64 kN·m at the crown, springline and invert, with external
+// water alone 47.94, −42.48 and 51.76. The thrust of the weight alone is a small difference, so the tolerance has
+// the weight's own scale as its least.
+TEST_F(Analysis, TheHomogeneousRingFollowsTheConventionalMethod) {
+    ForEachHomogeneousCase(m_doc, [&](const HomogeneousCase& c, int model) {
         Solve();
+        const ConventionalHalfRing expected = ConventionalExample(c.rock.included ? c.rock.factor : 0);
+        const CBeamFEMPost& results = *m_doc.GetResults();
+        const double scale =
+            std::max({std::abs(expected.At(0).moment), std::abs(expected.At(kPi).moment), kWeight * kRadius * kRadius});
+        const ElementEndForces crown = StartOfElementAt(results, kUp);
+        EXPECT_NEAR(crown.Mi, expected.At(0).moment, 0.003 * scale);
+        EXPECT_NEAR(StartOfElementAt(results, kLeft).Mi, expected.At(kPi / 2).moment, 0.003 * scale);
+        EXPECT_NEAR(StartOfElementAt(results, kRight).Mi, expected.At(kPi / 2).moment, 0.003 * scale);
+        EXPECT_NEAR(StartOfElementAt(results, kDown).Mi, expected.At(kPi).moment, 0.003 * scale);
+        EXPECT_NEAR(crown.Ni, expected.At(0).thrust, 0.003 * std::max(expected.At(0).thrust, kWeight * kRadius));
+        std::cout << fmt::format("{}, model {}: M {:.2f} {:.2f} {:.2f} / {:.2f} {:.2f} {:.2f}, N {:.2f} / {:.2f}\n",
+                                 c.name, model, crown.Mi, StartOfElementAt(results, kLeft).Mi,
+                                 StartOfElementAt(results, kDown).Mi, expected.At(0).moment,
+                                 expected.At(kPi / 2).moment, expected.At(kPi).moment, crown.Ni, expected.At(0).thrust);
+    });
+}
+
+// The loads are in balance, the water's too, so the four automatic constraints only hold the ring in place. The
+// reaction of each, what the elements take from its node less the load on it, which they take alone where the node
+// is free, stays below 0.1 % of the vertical load; and held at its invert alone and against turning at the crown, the
+// ring keeps every force that it has between the four.
+TEST_F(Analysis, TheHomogeneousRingLeansOnNoConstraint) {
+    const auto takenAt = [](std::initializer_list<KWPoint> sides) {
+        std::vector<beam::Vec2> taken;
+        for (const KWPoint side : sides) taken.push_back(TakenFromNode(SolverNodeAt({side.x, side.y})));
+        return taken;
+    };
+    ForEachHomogeneousCase(m_doc, [&](const HomogeneousCase& c, int model) {
+        const auto holdAnew = [&] {
+            for (CKWBndDsp* constraint : m_doc.GetObjects<CKWBndDsp>()) constraint->Delete();
+            Solve();
+            const std::vector<CKWBndDsp*> constraints = m_doc.GetObjects<CKWBndDsp>();
+            EXPECT_EQ(constraints.size(), 4);  // left, right, top, bottom
+            return constraints;
+        };
+        std::vector<CKWBndDsp*> constraints = holdAnew();
         const std::vector<ElementEndForces> automatic = m_doc.GetResults()->GetEndForces();
+        const std::vector<beam::Vec2> held = takenAt({kLeft, kRight, kUp, kDown});
+        const double rock = c.rock.included ? c.rock.factor : 0;
+        const double vertical =
+            2 * kRadius * rock * 34.45 + 2 * kPi * kRadius * kWeight + std::abs(ConventionalExample(rock).downward);
+
+        constraints[0]->Delete();
+        constraints[1]->Delete();
+        constraints[3]->SetConstraintType(CKWBndDsp::kHorizontal | CKWBndDsp::kVertical);
+        Solve();
+        const std::vector<beam::Vec2> sidesFree = takenAt({kLeft, kRight});
+        const std::vector<ElementEndForces>& atInvert = m_doc.GetResults()->GetEndForces();
+        ASSERT_EQ(atInvert.size(), automatic.size());
         double largestM = 0, largestN = 0;
         for (const ElementEndForces& forces : automatic) {
             largestM = std::max(largestM, std::abs(forces.Mi));
             largestN = std::max(largestN, std::abs(forces.Ni));
         }
-
-        const std::vector<CKWBndDsp*> constraints = m_doc.GetObjects<CKWBndDsp>();
-        ASSERT_EQ(constraints.size(), 4);  // left, right, top, bottom
-        constraints[0]->Delete();
-        constraints[1]->Delete();
-        constraints[3]->SetConstraintType(CKWBndDsp::kHorizontal | CKWBndDsp::kVertical);
-        Solve();
-        const std::vector<ElementEndForces>& atInvert = m_doc.GetResults()->GetEndForces();
-        ASSERT_EQ(atInvert.size(), automatic.size());
         for (std::size_t e = 0; e < automatic.size(); ++e) {
             EXPECT_NEAR(atInvert[e].Mi, automatic[e].Mi, 1e-3 * largestM) << "element " << e + 1;
             EXPECT_NEAR(atInvert[e].Ni, automatic[e].Ni, 1e-3 * largestN) << "element " << e + 1;
         }
-    }
+
+        constraints = holdAnew();
+        constraints[0]->SetConstraintType(CKWBndDsp::kHorizontal | CKWBndDsp::kVertical);
+        constraints[2]->Delete();
+        constraints[3]->Delete();
+        Solve();
+        const std::vector<beam::Vec2> crownAndInvertFree = takenAt({kUp, kDown});
+        const double reactions[] = {held[0].y - sidesFree[0].y, held[1].y - sidesFree[1].y,
+                                    held[2].x - crownAndInvertFree[0].x, held[3].x - crownAndInvertFree[1].x};
+        std::cout << fmt::format("{}, model {}: reactions {:.4f} {:.4f} {:.4f} {:.4f} kN of {:.1f} kN\n", c.name,
+                                 static_cast<int>(model), reactions[0], reactions[1], reactions[2], reactions[3],
+                                 vertical);
+        for (const double reaction : reactions) EXPECT_NEAR(reaction, 0, 1e-3 * vertical);
+    });
 }
 
 TEST_F(Analysis, ForcesPerMetreDoNotDependOnTheWidth) {
