@@ -120,13 +120,18 @@ TEST(Verification, Cantilever) {
 // the triangular side reaction.
 TEST(Verification, HomogeneousRingFollowsTheConventionalMethod) {
     constexpr double kVertical = 200, kHorizontal = 80;
-    const CrownForces crown = ConventionalCrown({.radius = kR,
-                                                 .bendingStiffness = 0.8 * kExampleEI,
-                                                 .momentIncrease = 0.3,
-                                                 .ground = 15000,
-                                                 .top = kVertical,
-                                                 .side = kHorizontal,
-                                                 .weight = 7.5});
+    const ConventionalRing ring{.radius = kR,
+                                .bendingStiffness = 0.8 * kExampleEI,
+                                .momentIncrease = 0.3,
+                                .ground = 15000,
+                                .top = kVertical,
+                                .side = kHorizontal,
+                                .weight = 7.5};
+    const CrownForces crown = ConventionalCrown(ring);
+    // The force method on the half ring, which the cases with water take, meets the tables' coefficients.
+    const CrownForces integrated = ConventionalHalfRing(ring, {}).At(0);
+    Compare("conventional method, crown M by the force method", integrated.moment, crown.moment, 1e-3 * crown.moment);
+    Compare("conventional method, crown N by the force method", integrated.thrust, crown.thrust, 1e-3 * crown.thrust);
     for (const int model : {1, 2}) {
         ASSERT_EQ(Solve({.model = model,
                          .steps = 2,
