@@ -1,8 +1,10 @@
 #include <QImage>
+#include <QLineEdit>
 
 #include "module/model/loads/ground_spring.h"
 #include "module/model/loads/rock_pressure.h"
 #include "module/shell/dialogs/post_display_dialog.h"
+#include "platform/widgets/qt_conversions.h"
 #include "tests/support/lining_host.h"
 
 namespace {
@@ -81,6 +83,57 @@ TEST_F(ResultDisplay, TheDefaultScaleKeepsALargeDiagramWithinTheRingAndATypedOne
     // Typed, even as the default: the ordinates outside the ring grow by the ratio of the two scales, more than 2.
     dialog.Type(CDlgPostDisplaySetting::IDC_FORCE_SCALE, "0.01");
     EXPECT_GT(Extent(), fitted + 1);
+}
+
+TEST_F(ResultDisplay, AScaleReachesTheDiagramsAsItIsTypedOnlyWhileItIsAPositiveNumberInRange) {
+    using Dlg = CDlgPostDisplaySetting;
+    SolveExample();
+    Run(ID_SHOW_MOMENT);
+    Run(ID_POST_DISPLAY_SETTINGS);
+    QWidget& window = *CDialog::GetModelessDialogs().at(0)->GetWindow()->window();
+    DialogDriver dialog(&window);
+    const auto typeKeys = [&](int id, const std::string& text) {
+        auto& edit = *window.findChild<QLineEdit*>(ControlName(id));
+        edit.selectAll();
+        std::vector<float> scales;
+        for (const char key : text) {
+            QTest::keyClick(&edit, key);
+            scales.push_back(id == Dlg::IDC_FORCE_SCALE ? Document().m_fForceScale : Document().m_fDisplacementScale);
+        }
+        return scales;
+    };
+
+    // What each keystroke leaves in the document, from 0.01 and 10: the text so far when it is a positive number up to
+    // 1e9, else the value before. "1e150" must not stop at 1e15, nor "-5" at −5.
+    const std::tuple<int, const char*, std::vector<float>, const char*> cases[] = {
+        {Dlg::IDC_FORCE_SCALE, "1e150", {1, 1, 10, 10, 10}, "“内力显示比例”超出范围：应为 0 至 1000000000 之间的数。"},
+        {Dlg::IDC_FORCE_SCALE, "0.02", {0.01F, 0.01F, 0.01F, 0.02F}, ""},
+        {Dlg::IDC_FORCE_SCALE, "-5", {0.01F, 0.01F}, "“内力显示比例”应大于0。"},
+        {Dlg::IDC_FORCE_SCALE, "5e9", {5, 5, 5}, "“内力显示比例”应为 0 至 1000000000 之间的数。"},
+        {Dlg::IDC_FORCE_SCALE, "0", {0.01F}, "“内力显示比例”应大于0。"},
+        {Dlg::IDC_DISPLACEMENT_SCALE, "-0", {10, 10}, "“位移显示比例”应大于0。"},
+    };
+    for (const auto& [id, text, scales, fault] : cases) {
+        SCOPED_TRACE(text);
+        typeKeys(Dlg::IDC_FORCE_SCALE, "0.01");
+        typeKeys(Dlg::IDC_DISPLACEMENT_SCALE, "10");
+        EXPECT_EQ(typeKeys(id, text), scales);
+        EXPECT_EQ(dialog.Text(Dlg::IDC_SCALE_NOTE), *fault ? Format("%s图中仍按 %g 显示。", fault, scales.back()) : "");
+    }
+
+    // The moment diagram is drawn at 0.01 with a mirrored scale in the field, and stays so after Cancel.
+    typeKeys(Dlg::IDC_FORCE_SCALE, "0.01");
+    typeKeys(Dlg::IDC_DISPLACEMENT_SCALE, "10");
+    const double extent = Extent();
+    typeKeys(Dlg::IDC_FORCE_SCALE, "-0.01");
+    EXPECT_EQ(Extent(), extent);
+    dialog.Ok();
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre("“内力显示比例”应大于0。"));
+    ASSERT_TRUE(dialog.IsOpen());
+    dialog.Cancel();
+    EXPECT_FALSE(dialog.IsOpen());
+    EXPECT_EQ(Document().m_fForceScale, 0.01F);
+    EXPECT_EQ(Extent(), extent);
 }
 
 TEST_F(ResultDisplay, AFailedAnalysisLeavesTheDisplayAsItWasBeforeTheResults) {
