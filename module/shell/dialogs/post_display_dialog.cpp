@@ -28,7 +28,8 @@ Fields CDlgPostDisplaySetting::DeclareFields() {
     const auto scaleField = [this](Scale& scale) -> Field {
         return Number(scale.id, std::string(scale.label) + ":", "", scale.typed)
             .Range(0, kLargestScale)
-            .OnChange([this, &scale] { OnScaleChanged(scale); });
+            .OnChange([this, &scale] { OnScaleChanged(scale); })
+            .OnKillFocus([this, &scale] { OnScaleEditEnded(scale); });
     };
     const auto color = [this](int swatchId, int buttonId, const char* label, COLORREF& value) {
         return Row({Swatch(swatchId, label, value), Button(buttonId, "...", [this, &value] { OnColor(value); })});
@@ -89,11 +90,22 @@ void CDlgPostDisplaySetting::OnOK() {
 
 void CDlgPostDisplaySetting::OnScaleChanged(Scale& scale) {
     ShowScaleNote();
-    if (FindScaleFault(scale)) return;
-    UpdateFields({scale.id});
-    scale.inDocument = scale.typed;
-    scale.isTyped = true;
+    if (!FindScaleFault(scale)) {
+        UpdateFields({scale.id});
+        scale.inDocument = scale.typed;
+        scale.isTyped = true;
+    } else if (scale.inDocument != scale.valueBeforeEdit || scale.isTyped != scale.typedBeforeEdit) {
+        scale.inDocument = scale.valueBeforeEdit;
+        scale.isTyped = scale.typedBeforeEdit;
+    } else {
+        return;
+    }
     Apply(UpdateHint::kRegenerate);
+}
+
+void CDlgPostDisplaySetting::OnScaleEditEnded(Scale& scale) {
+    scale.valueBeforeEdit = scale.inDocument;
+    scale.typedBeforeEdit = scale.isTyped;
 }
 
 std::optional<std::string> CDlgPostDisplaySetting::FindScaleFault(const Scale& scale) const {

@@ -42,6 +42,10 @@ private:
         float typed;
         float& inDocument;
         bool& isTyped;
+        /// The document's value and flag from before the edit in the field, which a text that is refused brings back:
+        /// on the way to "1e150" the scale was 10 at "1e1", and that must not stay.
+        float valueBeforeEdit = inDocument;
+        bool typedBeforeEdit = isTyped;
     };
 
     Fields DeclareFields() override;
@@ -49,9 +53,10 @@ private:
     void OnOK() override;
 
     void OnPositionOrType();
-    /// An acceptable scale reaches the diagrams, which from then on keep to it as typed. Any other leaves them as
-    /// they are, and the note beside the fields says why.
+    /// An acceptable scale reaches the diagrams, which from then on keep to it as typed. Any other gives them back the
+    /// scale from before the edit, and the note below the fields says why.
     void OnScaleChanged(Scale& scale);
+    void OnScaleEditEnded(Scale& scale);
     /// Why the scale's text cannot be drawn to, in the words of a message; nothing when it can. A scale of 0 or
     /// below would lay the diagram onto the ring or mirror it, against the signs of its labels.
     std::optional<std::string> FindScaleFault(const Scale& scale) const;

@@ -85,7 +85,8 @@ TEST_F(ResultDisplay, TheDefaultScaleKeepsALargeDiagramWithinTheRingAndATypedOne
     EXPECT_GT(Extent(), fitted + 1);
 }
 
-TEST_F(ResultDisplay, AScaleReachesTheDiagramsAsItIsTypedOnlyWhileItIsAPositiveNumberInRange) {
+TEST_F(ResultDisplay,
+       AScaleReachesTheDiagramsAsItIsTypedOnlyWhileItIsAPositiveNumberInRangeAndElseTheOneBeforeTheEditStays) {
     using Dlg = CDlgPostDisplaySetting;
     SolveExample();
     Run(ID_SHOW_MOMENT);
@@ -103,27 +104,37 @@ TEST_F(ResultDisplay, AScaleReachesTheDiagramsAsItIsTypedOnlyWhileItIsAPositiveN
         return scales;
     };
 
-    // What each keystroke leaves in the document, from 0.01 and 10: the text so far when it is a positive number up to
-    // 1e9, else the value before. "1e150" must not stop at 1e15, nor "-5" at −5.
-    const std::tuple<int, const char*, std::vector<float>, const char*> cases[] = {
-        {Dlg::IDC_FORCE_SCALE, "1e150", {1, 1, 10, 10, 10}, "“内力显示比例”超出范围：应为 0 至 1000000000 之间的数。"},
-        {Dlg::IDC_FORCE_SCALE, "0.02", {0.01F, 0.01F, 0.01F, 0.02F}, ""},
-        {Dlg::IDC_FORCE_SCALE, "-5", {0.01F, 0.01F}, "“内力显示比例”应大于0。"},
-        {Dlg::IDC_FORCE_SCALE, "5e9", {5, 5, 5}, "“内力显示比例”应为 0 至 1000000000 之间的数。"},
-        {Dlg::IDC_FORCE_SCALE, "0", {0.01F}, "“内力显示比例”应大于0。"},
-        {Dlg::IDC_DISPLACEMENT_SCALE, "-0", {10, 10}, "“位移显示比例”应大于0。"},
+    // A refused text gives back a scale that was never typed, so the diagrams fit the ring again.
+    EXPECT_EQ(typeKeys(Dlg::IDC_FORCE_SCALE, "1e150"), (std::vector<float>{1, 0.01F, 10, 0.01F, 0.01F}));
+    EXPECT_FALSE(Document().m_bForceScaleTyped);
+
+    // What each keystroke leaves in the document after the field was left at `start`: the text so far while it is a
+    // positive number up to 1e9, else the scale from before the edit. "1e150" must stop neither at 1e15 nor at 10,
+    // and "-5" not at −5.
+    const std::tuple<int, const char*, const char*, std::vector<float>, const char*> cases[] = {
+        {Dlg::IDC_FORCE_SCALE,
+         "0.01",
+         "1e150",
+         {1, 0.01F, 10, 0.01F, 0.01F},
+         "“内力显示比例”超出范围：应为 0 至 1000000000 之间的数。"},
+        {Dlg::IDC_FORCE_SCALE, "0.01", "0.02", {0.01F, 0.01F, 0.01F, 0.02F}, ""},
+        {Dlg::IDC_FORCE_SCALE, "0.02", "-5", {0.02F, 0.02F}, "“内力显示比例”应大于0。"},
+        {Dlg::IDC_FORCE_SCALE, "0.03", "5e9", {5, 0.03F, 0.03F}, "“内力显示比例”应为 0 至 1000000000 之间的数。"},
+        {Dlg::IDC_FORCE_SCALE, "0.01", "0", {0.01F}, "“内力显示比例”应大于0。"},
+        {Dlg::IDC_DISPLACEMENT_SCALE, "20", "-0", {20, 20}, "“位移显示比例”应大于0。"},
     };
-    for (const auto& [id, text, scales, fault] : cases) {
+    for (const auto& [id, start, text, scales, fault] : cases) {
         SCOPED_TRACE(text);
-        typeKeys(Dlg::IDC_FORCE_SCALE, "0.01");
-        typeKeys(Dlg::IDC_DISPLACEMENT_SCALE, "10");
+        dialog.Type(Dlg::IDC_FORCE_SCALE, "0.01");
+        dialog.Type(Dlg::IDC_DISPLACEMENT_SCALE, "10");
+        dialog.Type(id, start);
         EXPECT_EQ(typeKeys(id, text), scales);
         EXPECT_EQ(dialog.Text(Dlg::IDC_SCALE_NOTE), *fault ? Format("%s图中仍按 %g 显示。", fault, scales.back()) : "");
     }
 
     // The moment diagram is drawn at 0.01 with a mirrored scale in the field, and stays so after Cancel.
-    typeKeys(Dlg::IDC_FORCE_SCALE, "0.01");
-    typeKeys(Dlg::IDC_DISPLACEMENT_SCALE, "10");
+    dialog.Type(Dlg::IDC_FORCE_SCALE, "0.01");
+    dialog.Type(Dlg::IDC_DISPLACEMENT_SCALE, "10");
     const double extent = Extent();
     typeKeys(Dlg::IDC_FORCE_SCALE, "-0.01");
     EXPECT_EQ(Extent(), extent);
