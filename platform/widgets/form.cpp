@@ -42,6 +42,8 @@ void CForm::StoreAcceptable() {
     }
 }
 
+std::optional<std::string> CForm::FindFault(int id) const { return Find(id).FindFault(); }
+
 bool CForm::Refuse(int id, const std::string& message) {
     AfxMessageBox(message, Severity::kError);
     SetFocus(id);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
     void StoreAcceptable();
     /// Like UpdateData for these controls alone, whatever the others hold. One that is at fault keeps its member.
     void UpdateFields(std::initializer_list<int> ids, bool save = true);
+
+    /// Why a control cannot store what it holds, as the user is told on OK; nothing when it can. For handlers that
+    /// say so beside the field while the user types.
+    std::optional<std::string> FindFault(int id) const;
 
     /// Shows `message`, puts the focus on the field and returns false.
     bool Refuse(int id, const std::string& message);

@@ -1,13 +1,35 @@
 #include "module/shell/dialogs/post_display_dialog.h"
 
+#include <QLabel>
+
 #include "platform/widgets/common_dialogs.h"
+#include "platform/widgets/qt_conversions.h"
+
+namespace {
+
+/// Beyond this a diagram reaches so far past the view that it shows as lines through the ring's centre.
+constexpr double kLargestScale = 1e9;
+
+}  // namespace
+
+CDlgPostDisplaySetting::CDlgPostDisplaySetting(CQZInterPellunSTDoc& doc, QWidget* view)
+    : CDialog("计算模型", view),
+      m_doc(doc),
+      m_scales{{
+          {IDC_DISPLACEMENT_SCALE, "位移显示比例", doc.m_fDisplacementScale, doc.m_fDisplacementScale,
+           doc.m_bDisplacementScaleTyped},
+          {IDC_FORCE_SCALE, "内力显示比例", doc.m_fForceScale, doc.m_fForceScale, doc.m_bForceScaleTyped},
+      }} {}
 
 Fields CDlgPostDisplaySetting::DeclareFields() {
     const auto members = [this](NumberRef choice, std::vector<RadioChoice> choices) -> Field {
         return Radios(choice, choices).CountedFrom(1).OnChange([this] { OnPositionOrType(); });
     };
-    const auto scale = [this](int id, const char* label, float& value, bool& typed) -> Field {
-        return Number(id, label, "", value).Range(-1e9, 1e9).OnChange([this, &typed] { OnScaleChanged(typed); });
+    const auto scaleField = [this](Scale& scale) -> Field {
+        return Number(scale.id, std::string(scale.label) + ":", "", scale.typed)
+            .Range(0, kLargestScale)
+            .OnChange([this, &scale] { OnScaleChanged(scale); })
+            .OnKillFocus([this, &scale] { OnScaleEditEnded(scale); });
     };
     const auto color = [this](int swatchId, int buttonId, const char* label, COLORREF& value) {
         return Row({Swatch(swatchId, label, value), Button(buttonId, "...", [this, &value] { OnColor(value); })});
@@ -23,8 +45,9 @@ Fields CDlgPostDisplaySetting::DeclareFields() {
             Group("类型", {members(m_doc.m_nPostMemberType,
                                    {{IDC_SEGMENTS, "管片"}, {IDC_JOINTS, "管片接头"}, {IDC_BOLTS, "纵向螺栓"}})}),
         }),
-        scale(IDC_DISPLACEMENT_SCALE, "位移显示比例:", m_doc.m_fDisplacementScale, m_doc.m_bDisplacementScaleTyped),
-        scale(IDC_FORCE_SCALE, "内力显示比例:", m_doc.m_fForceScale, m_doc.m_bForceScaleTyped),
+        scaleField(m_scales[0]),
+        scaleField(m_scales[1]),
+        Label("", IDC_SCALE_NOTE),
         color(IDC_DISPLACEMENT_COLOR, IDC_CHOOSE_DISPLACEMENT_COLOR, "位移显示颜色:", m_doc.m_crDisplacementColor),
         color(IDC_FORCE_COLOR, IDC_CHOOSE_FORCE_COLOR, "内力显示颜色:", m_doc.m_crForceColor),
         Radios(m_doc.m_nPostNodeOption,
@@ -33,7 +56,11 @@ Fields CDlgPostDisplaySetting::DeclareFields() {
     };
 }
 
-void CDlgPostDisplaySetting::OnInitDialog() { FitTypeToPosition(); }
+void CDlgPostDisplaySetting::OnInitDialog() {
+    // The note wraps within the dialog's width rather than widen it at each keystroke.
+    GetWindow()->findChild<QLabel*>(ControlName(IDC_SCALE_NOTE))->setWordWrap(true);
+    FitTypeToPosition();
+}
 
 void CDlgPostDisplaySetting::FitTypeToPosition() {
     const bool betweenRings = m_doc.m_nPostPosition >= RingPosition::kBetweenAB;
@@ -51,10 +78,50 @@ void CDlgPostDisplaySetting::OnPositionOrType() {
     Apply(UpdateHint::kRedraw);
 }
 
-void CDlgPostDisplaySetting::OnScaleChanged(bool& typed) {
-    if (!TryUpdateData()) return;
-    typed = true;
+void CDlgPostDisplaySetting::OnOK() {
+    for (const Scale& scale : m_scales) {
+        if (const std::optional<std::string> fault = FindScaleFault(scale)) {
+            Refuse(scale.id, *fault);
+            return;
+        }
+    }
+    CDialog::OnOK();
+}
+
+void CDlgPostDisplaySetting::OnScaleChanged(Scale& scale) {
+    ShowScaleNote();
+    if (!FindScaleFault(scale)) {
+        UpdateFields({scale.id});
+        scale.inDocument = scale.typed;
+        scale.isTyped = true;
+    } else if (scale.inDocument != scale.valueBeforeEdit || scale.isTyped != scale.typedBeforeEdit) {
+        scale.inDocument = scale.valueBeforeEdit;
+        scale.isTyped = scale.typedBeforeEdit;
+    } else {
+        return;
+    }
     Apply(UpdateHint::kRegenerate);
+}
+
+void CDlgPostDisplaySetting::OnScaleEditEnded(Scale& scale) {
+    scale.valueBeforeEdit = scale.inDocument;
+    scale.typedBeforeEdit = scale.isTyped;
+}
+
+std::optional<std::string> CDlgPostDisplaySetting::FindScaleFault(const Scale& scale) const {
+    if (ParseDouble(GetText(scale.id)).value_or(1) <= 0) return Format("“%s”应大于0。", scale.label);
+    return FindFault(scale.id);
+}
+
+void CDlgPostDisplaySetting::ShowScaleNote() {
+    std::string note;
+    for (const Scale& scale : m_scales) {
+        if (const std::optional<std::string> fault = FindScaleFault(scale)) {
+            if (!note.empty()) note += "\n";
+            note += *fault + Format("图中仍按 %g 显示。", scale.inDocument);
+        }
+    }
+    SetText(IDC_SCALE_NOTE, note);
 }
 
 void CDlgPostDisplaySetting::OnColor(COLORREF& color) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "module/shell/document.h"
 #include "platform/widgets/dialog.h"
 
@@ -22,20 +26,41 @@ public:
         IDC_CHOOSE_FORCE_COLOR,
         IDC_DISPLACEMENT_SCALE = 13292,
         IDC_FORCE_SCALE,
+        IDC_SCALE_NOTE = 13294,
         IDC_LABEL_ALL = 13635,
         IDC_LABEL_EXTREMES,
     };
 
     /// The dialog goes with `view`, the window of one of the document's views.
-    CDlgPostDisplaySetting(CQZInterPellunSTDoc& doc, QWidget* view) : CDialog("计算模型", view), m_doc(doc) {}
+    CDlgPostDisplaySetting(CQZInterPellunSTDoc& doc, QWidget* view);
 
 private:
+    /// A scale's field and the document's value that it sets.
+    struct Scale {
+        int id;
+        const char* label;
+        float typed;
+        float& inDocument;
+        bool& isTyped;
+        /// The document's value and flag from before the edit in the field, which a text that is refused brings back:
+        /// on the way to "1e150" the scale was 10 at "1e1", and that must not stay.
+        float valueBeforeEdit = inDocument;
+        bool typedBeforeEdit = isTyped;
+    };
+
     Fields DeclareFields() override;
     void OnInitDialog() override;
+    void OnOK() override;
 
     void OnPositionOrType();
-    /// From then on the diagrams keep to the scale as typed.
-    void OnScaleChanged(bool& typed);
+    /// An acceptable scale reaches the diagrams, which from then on keep to it as typed. Any other gives them back the
+    /// scale from before the edit, and the note below the fields says why.
+    void OnScaleChanged(Scale& scale);
+    void OnScaleEditEnded(Scale& scale);
+    /// Why the scale's text cannot be drawn to, in the words of a message; nothing when it can. A scale of 0 or
+    /// below would lay the diagram onto the ring or mirror it, against the signs of its labels.
+    std::optional<std::string> FindScaleFault(const Scale& scale) const;
+    void ShowScaleNote();
     void OnColor(COLORREF& color);
     void OnLabelOption();
     /// Between two rings there are only bolts, and within a ring none.
@@ -43,4 +68,5 @@ private:
     void Apply(UpdateHint hint);
 
     CQZInterPellunSTDoc& m_doc;
+    std::array<Scale, 2> m_scales;
 };

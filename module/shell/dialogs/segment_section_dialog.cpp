@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+
 #include "module/resources/images.h"
 #include "platform/foundation/message.h"
+#include "platform/widgets/resources.h"
 
 namespace {
 
@@ -28,6 +33,20 @@ int FindSegmentWithoutAngle(const SegmentLayoutParam& layout) {
         if (span < g_zero) return static_cast<int>(segment) + 1;
     }
     return 0;
+}
+
+/// Whether the dialog, with its legend below the sketch, would be taller than the screen under a title bar. The room is
+/// in the screen's own units, which are larger dots at 150 %; the sketch has its size in them and the font its own.
+bool IsSketchAboveLegendTooTall() {
+    constexpr int kLegendLines = 6;
+    constexpr int kTitleBar = 40;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    const double sketch = LoadImage(IDB_SEGMENT_LAYOUT, 1).height();
+    // The lines of the legend with their spacing, the button row and the margins, as the layout sets them out.
+    const double line = QFontMetrics(QApplication::font()).height();
+    const double height = sketch + 10 + kLegendLines * (line + 7) + 4 * line;
+    return height + kTitleBar > screen->availableGeometry().height();
 }
 
 CString FormatAngle(double radians) { return Format("%.4f", Degrees(radians)); }
@@ -63,7 +82,6 @@ Fields CDlgSegmentSection::DeclareFields() {
         Check(IDC_AUTO_ARRANGE, "自动计算", m_autoArrange).OnChange([this] { OnAutoArrange(); }),
     };
     const Fields legend{
-        Sketch(IDB_SEGMENT_LAYOUT),
         Label("θ<sub>s</sub>：起始管片右侧边缘相对于y轴的角度"),
         Label("θ<sub>1</sub>：管片右侧边缘与螺栓的夹角(无螺栓时为管片夹角)"),
         Label("θ<sub>2</sub>：管片左侧边缘与螺栓的夹角(无螺栓时为0)"),
@@ -71,11 +89,15 @@ Fields CDlgSegmentSection::DeclareFields() {
         Label("管片终止角：管片左侧边缘相对于x轴的角度"),
         Label("所有角度均逆时针为正，单位：度"),
     };
+    Field grid = Group("管片排布（从顶部开始逆时针排布）", {Grid(IDC_SEGMENTS, m_grid)});
+    // The legend goes below the sketch where the screen has room for both, and otherwise below the grid, with the
+    // sketch below the sizes that it shows: wider, but no column much taller than the other.
+    Field layout = IsSketchAboveLegendTooTall() ? Row({Column({Column(sizes).Columns(2), Sketch(IDB_SEGMENT_LAYOUT)}),
+                                                       Column({std::move(grid), Column(legend)})})
+                                                : Row({Column({Column(sizes).Columns(2), std::move(grid)}),
+                                                       Column({Sketch(IDB_SEGMENT_LAYOUT), Column(legend)})});
     return {
-        Row({
-            Column({Column(sizes).Columns(2), Group("管片排布（从顶部开始逆时针排布）", {Grid(IDC_SEGMENTS, m_grid)})}),
-            Column(legend),
-        }),
+        std::move(layout),
         Button(IDC_APPLY, "应用", [this] { OnApply(); }).InButtonRow(),
     };
 }

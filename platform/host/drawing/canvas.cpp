@@ -22,13 +22,34 @@ std::vector<KWPoint> ArcPoints(KWPoint center, double radius, double start, doub
 
 }  // namespace
 
+std::vector<KWText> KWText::SplitLines() const {
+    const KWPoint down = -LeftOf(Polar({}, height * kLinePitch, Radians(rotation)));
+    std::vector<KWText> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        KWText& line = lines.emplace_back(*this);
+        line.text = text.substr(start, end - start);
+        if (line.text.ends_with('\r')) line.text.pop_back();
+        line.position = position + down * static_cast<double>(lines.size() - 1);
+        if (end == text.size()) return lines;
+        start = end + 1;
+    }
+}
+
 std::array<KWPoint, 4> KWText::GetBox() const {
     // In UTF-8 a character starts with a byte below 0x80 (narrow) or from 0xC0 on (taken as wide).
+    const auto widthOf = [](const CString& line) {
+        double width = 0;
+        for (const unsigned char byte : line) width += byte < 0x80 ? 0.8 : byte >= 0xC0 ? 1.4 : 0;
+        return width;
+    };
+    const std::vector<KWText> lines = SplitLines();
     double width = 0;
-    for (const unsigned char byte : text) width += byte < 0x80 ? 0.8 : byte >= 0xC0 ? 1.4 : 0;
+    for (const KWText& line : lines) width = std::max(width, widthOf(line.text));
 
     const KWPoint right = Polar({}, height, Radians(rotation));
-    const KWPoint low = position - LeftOf(right) * 0.3;
+    const KWPoint low = lines.back().position - LeftOf(right) * 0.3;
     const KWPoint high = position + LeftOf(right) * 1.2;
     return {low, low + right * width, high + right * width, high};
 }

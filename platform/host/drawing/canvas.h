@@ -15,15 +15,21 @@ struct KWPen {
     KWLineType type = KWLineType::kSolid;
 };
 
-/// A line of text that is part of the drawing, and so grows and shrinks with it.
+/// A text that is part of the drawing, and so grows and shrinks with it. It has one line, or several where it holds
+/// line breaks ("\n"), as a multi-line text of another drawing does.
 struct KWText {
+    /// From the base line of one line to that of the next, in heights: the usual spacing of multi-line texts.
+    static constexpr double kLinePitch = 5.0 / 3.0;
+
     CString text;
     CString fontName = "宋体";
-    KWPoint position;     ///< the left end of the base line
+    KWPoint position;     ///< the left end of the base line of the first line
     double height = 1;    ///< of a capital letter, in drawing units
     double rotation = 0;  ///< degrees, anticlockwise
 
-    /// The corners of the room that the text takes, estimated without a font.
+    /// Each line as a text of its own: the first at `position`, each further one a pitch below the one before.
+    std::vector<KWText> SplitLines() const;
+    /// The corners of the room that the text takes, all its lines, estimated without a font.
     std::array<KWPoint, 4> GetBox() const;
 };
 

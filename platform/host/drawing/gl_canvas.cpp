@@ -121,8 +121,15 @@ void CKWGLCanvas::Text(const KWText& text) {
     if (!bounds.Intersects(viewport.GetWindow())) return;
 
     const double dots = text.height / viewport.pixelSize * viewport.deviceScale;
-    if (dots < kLegibleHeight) return Line(Lerp(box[0], box[3], 0.5), Lerp(box[1], box[2], 0.5));
-    EmitText(text, dots / kCapitalShare);
+    // Each line on its own: a texture of them all would draw a line break as nothing.
+    for (const KWText& line : text.SplitLines()) {
+        if (dots >= kLegibleHeight) {
+            EmitText(line, dots / kCapitalShare);
+            continue;
+        }
+        const std::array stroke = line.GetBox();
+        Line(Lerp(stroke[0], stroke[3], 0.5), Lerp(stroke[1], stroke[2], 0.5));
+    }
 }
 
 void CKWGLCanvas::Label(KWPoint anchor, const CString& text) {

@@ -48,13 +48,16 @@ void CKWPainterCanvas::Text(const KWText& text) {
     const KWViewport& viewport = GetSetting().viewport;
     const double scale = text.height / kCapitalShare / viewport.pixelSize * viewport.deviceScale / kFontDots;
 
-    m_painter.save();
-    m_painter.translate(ToDevice(text.position));
-    m_painter.rotate(-text.rotation);
-    m_painter.scale(scale, scale);
-    m_painter.setFont(GetTextFont(text, kFontDots));
-    m_painter.drawText(0, 0, ToQt(text.text));
-    m_painter.restore();
+    // The painter draws a line break as nothing, which would join "C30" and "1.25" into another number.
+    for (const KWText& line : text.SplitLines()) {
+        m_painter.save();
+        m_painter.translate(ToDevice(line.position));
+        m_painter.rotate(-text.rotation);
+        m_painter.scale(scale, scale);
+        m_painter.setFont(GetTextFont(text, kFontDots));
+        m_painter.drawText(0, 0, ToQt(line.text));
+        m_painter.restore();
+    }
 }
 
 void CKWPainterCanvas::Label(KWPoint anchor, const CString& text) {

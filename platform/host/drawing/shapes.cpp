@@ -1,5 +1,7 @@
 #include "platform/host/drawing/shapes.h"
 
+#include <algorithm>
+
 #include "platform/foundation/angle.h"
 #include "platform/host/drawing/exchange.h"
 #include "platform/host/drawing/properties.h"
@@ -121,7 +123,11 @@ void CKWPolyLine::Serialize(CArchive& ar) {
 void CKWSimpleText::Describe(CKWCanvas& canvas) const { canvas.Text(m_text); }
 
 std::vector<KWProperty> CKWSimpleText::GetProperties() const {
-    return {{"内容", m_text.text},
+    // A fact is shown on one line, where a line break would join the words around it.
+    CString content = m_text.text;
+    std::ranges::replace(content, '\n', ' ');
+    std::erase(content, '\r');
+    return {{"内容", content},
             {"位置", FormatPoint(m_text.position)},
             {"字高", FormatNumber(m_text.height)},
             {"旋转角", FormatDegrees(m_text.rotation)},

@@ -1,8 +1,10 @@
 #include <QImage>
+#include <QLineEdit>
 
 #include "module/model/loads/ground_spring.h"
 #include "module/model/loads/rock_pressure.h"
 #include "module/shell/dialogs/post_display_dialog.h"
+#include "platform/widgets/qt_conversions.h"
 #include "tests/support/lining_host.h"
 
 namespace {
@@ -81,6 +83,68 @@ TEST_F(ResultDisplay, TheDefaultScaleKeepsALargeDiagramWithinTheRingAndATypedOne
     // Typed, even as the default: the ordinates outside the ring grow by the ratio of the two scales, more than 2.
     dialog.Type(CDlgPostDisplaySetting::IDC_FORCE_SCALE, "0.01");
     EXPECT_GT(Extent(), fitted + 1);
+}
+
+TEST_F(ResultDisplay,
+       AScaleReachesTheDiagramsAsItIsTypedOnlyWhileItIsAPositiveNumberInRangeAndElseTheOneBeforeTheEditStays) {
+    using Dlg = CDlgPostDisplaySetting;
+    SolveExample();
+    Run(ID_SHOW_MOMENT);
+    Run(ID_POST_DISPLAY_SETTINGS);
+    QWidget& window = *CDialog::GetModelessDialogs().at(0)->GetWindow()->window();
+    DialogDriver dialog(&window);
+    const auto typeKeys = [&](int id, const std::string& text) {
+        auto& edit = *window.findChild<QLineEdit*>(ControlName(id));
+        edit.selectAll();
+        std::vector<float> scales;
+        for (const char key : text) {
+            QTest::keyClick(&edit, key);
+            scales.push_back(id == Dlg::IDC_FORCE_SCALE ? Document().m_fForceScale : Document().m_fDisplacementScale);
+        }
+        return scales;
+    };
+
+    // A refused text gives back a scale that was never typed, so the diagrams fit the ring again.
+    EXPECT_EQ(typeKeys(Dlg::IDC_FORCE_SCALE, "1e150"), (std::vector<float>{1, 0.01F, 10, 0.01F, 0.01F}));
+    EXPECT_FALSE(Document().m_bForceScaleTyped);
+
+    // What each keystroke leaves in the document after the field was left at `start`: the text so far while it is a
+    // positive number up to 1e9, else the scale from before the edit. "1e150" must stop neither at 1e15 nor at 10,
+    // and "-5" not at −5.
+    const std::tuple<int, const char*, const char*, std::vector<float>, const char*> cases[] = {
+        {Dlg::IDC_FORCE_SCALE,
+         "0.01",
+         "1e150",
+         {1, 0.01F, 10, 0.01F, 0.01F},
+         "“内力显示比例”超出范围：应为 0 至 1000000000 之间的数。"},
+        {Dlg::IDC_FORCE_SCALE, "0.01", "0.02", {0.01F, 0.01F, 0.01F, 0.02F}, ""},
+        {Dlg::IDC_FORCE_SCALE, "0.02", "-5", {0.02F, 0.02F}, "“内力显示比例”应大于0。"},
+        {Dlg::IDC_FORCE_SCALE, "0.03", "5e9", {5, 0.03F, 0.03F}, "“内力显示比例”应为 0 至 1000000000 之间的数。"},
+        {Dlg::IDC_FORCE_SCALE, "0.01", "0", {0.01F}, "“内力显示比例”应大于0。"},
+        {Dlg::IDC_DISPLACEMENT_SCALE, "20", "-0", {20, 20}, "“位移显示比例”应大于0。"},
+    };
+    for (const auto& [id, start, text, scales, fault] : cases) {
+        SCOPED_TRACE(text);
+        dialog.Type(Dlg::IDC_FORCE_SCALE, "0.01");
+        dialog.Type(Dlg::IDC_DISPLACEMENT_SCALE, "10");
+        dialog.Type(id, start);
+        EXPECT_EQ(typeKeys(id, text), scales);
+        EXPECT_EQ(dialog.Text(Dlg::IDC_SCALE_NOTE), *fault ? Format("%s图中仍按 %g 显示。", fault, scales.back()) : "");
+    }
+
+    // The moment diagram is drawn at 0.01 with a mirrored scale in the field, and stays so after Cancel.
+    dialog.Type(Dlg::IDC_FORCE_SCALE, "0.01");
+    dialog.Type(Dlg::IDC_DISPLACEMENT_SCALE, "10");
+    const double extent = Extent();
+    typeKeys(Dlg::IDC_FORCE_SCALE, "-0.01");
+    EXPECT_EQ(Extent(), extent);
+    dialog.Ok();
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre("“内力显示比例”应大于0。"));
+    ASSERT_TRUE(dialog.IsOpen());
+    dialog.Cancel();
+    EXPECT_FALSE(dialog.IsOpen());
+    EXPECT_EQ(Document().m_fForceScale, 0.01F);
+    EXPECT_EQ(Extent(), extent);
 }
 
 TEST_F(ResultDisplay, AFailedAnalysisLeavesTheDisplayAsItWasBeforeTheResults) {

@@ -1,5 +1,10 @@
+#include <cstdlib>
+#include <filesystem>
+
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "module/resources/strings.h"
@@ -186,6 +191,37 @@ TEST_F(SectionDialog, FitsASmallScreenAtALargeFontAndShowsEveryHeadingWhole) {
     constexpr int kTitleBar = 40;
     EXPECT_LE(picture.width(), 1366);
     EXPECT_LE(picture.height(), 768 - kTitleBar);
+}
+
+TEST_F(SectionDialog, FitsTheScreenItIsOnUnderATitleBarAndItsGridScrolls) {
+    Run(ID_SET_SECTION, [&](DialogDriver& dialog) {
+        const QWidget& window = *QApplication::activeModalWidget();
+        const QRect screen = window.screen()->availableGeometry();
+        // A title bar in dots of the screen, as in the test above.
+        constexpr int kTitleBar = 40;
+        EXPECT_LE(window.frameGeometry().width(), screen.width());
+        EXPECT_LE(window.frameGeometry().height() * window.devicePixelRatioF() + kTitleBar,
+                  screen.height() * window.devicePixelRatioF());
+
+        const QSize size = window.size();
+        const auto& grid = *window.findChild<QTableView*>();
+        dialog.Type(Dlg::IDC_SEGMENT_COUNT, "14");
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), size);
+        EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+    });
+}
+
+// Each scale needs a program of its own, since Qt takes it when the program starts.
+TEST(SectionDialogScales, FitsAScreenOf1366By768AtEveryScaleUpTo150Percent) {
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    for (const char* scale : {"QT_SCALE_FACTOR=1.25", "QT_SCALE_FACTOR=1.5", "QT_FONT_DPI=144"}) {
+        const std::string command = Format(
+            "xvfb-run --auto-servernum --server-args='-screen 0 1366x768x24' env %s '%s' "
+            "--gtest_filter=SectionDialog.FitsTheScreenItIsOnUnderATitleBarAndItsGridScrolls >/dev/null 2>&1",
+            scale, self.string());
+        EXPECT_EQ(std::system(command.c_str()), 0) << scale;
+    }
 }
 
 TEST_F(SectionDialog, RefusesSizesThatMakeNoRing) {

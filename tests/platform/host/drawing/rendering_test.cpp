@@ -83,6 +83,41 @@ TEST(Rendering, AFittedDiagramShowsItsLabelsWholeAlsoFromADisplayListAtPrintSize
     }
 }
 
+TEST(Rendering, ALineBreakStartsANewLineOnScreenAndOnPaperAndIsASpaceAmongTheFacts) {
+    // An imported "C30\P1.25" must not read as the number 301.25. Multi-line texts of drawings put one base line
+    // five thirds of the height below the one before.
+    const auto textAt = [](const char* text, KWPoint position) {
+        CKWSimpleText object;
+        object.SetText(text);
+        object.SetPosition(position);
+        object.SetHeight(0.4);
+        return object;
+    };
+    const tagKWDRAWSETTING setting{.viewport = {{2, 1.5}, 0.01, 400, 300, 2}};
+    CKWSimpleText both = textAt("C30\n1.25", {1, 2});
+    CKWSimpleText first = textAt("C30", {1, 2});
+    CKWSimpleText second = textAt("1.25", {1, 2 - 0.4 * 5 / 3});
+    const auto onScreen = [&](std::initializer_list<CKWSimpleText*> texts) {
+        return Ink(KWGL_RenderImage(setting, [&] {
+            for (CKWSimpleText* text : texts) text->Draw(setting);
+        }));
+    };
+    const auto onPaper = [&](std::initializer_list<CKWSimpleText*> texts) {
+        return Ink(Print(setting, [&](const auto& paper) {
+            for (CKWSimpleText* text : texts) text->GDI_Draw(paper);
+        }));
+    };
+    ExpectSamePlace(onScreen({&both}), onScreen({&first, &second}), 1);
+    ExpectSamePlace(onPaper({&both}), onPaper({&first, &second}), 1);
+    EXPECT_GT(onScreen({&both}).height(), 2 * onScreen({&first}).height());
+
+    const KWRect bounds = both.GetBounding(setting);
+    EXPECT_LE(bounds.ymin, second.GetBounding(setting).ymin);
+    EXPECT_GE(bounds.ymax, first.GetBounding(setting).ymax);
+    EXPECT_EQ(both.GetProperties().front().value, "C30 1.25");
+    EXPECT_EQ(both.GetText(), "C30\n1.25");
+}
+
 TEST(Rendering, ALabelThatWouldCoverAnotherWaitsForACloserLook) {
     const auto picture = [](double pixelSize, bool withSecond) {
         const tagKWDRAWSETTING setting{.viewport = {{0, 0}, pixelSize, 400, 100}};
