@@ -22,6 +22,7 @@
 #include "solver/beam.h"
 #include "tests/module/analysis/example_document.h"
 #include "tests/solver/conventional_method.h"
+#include "tests/support/default_codes.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ ElementEndForces CrownOf(const CBeamFEMPost& results) {
 // the rock's partial factor 1.2, and with the rock pressure left out of the work condition. The thrust of the weight
 // alone is a small difference, so the tolerance has the weight's own scale as its least.
 TEST_F(Analysis, TheHomogeneousRingFollowsTheConventionalMethod) {
+    const DefaultCodes codes;
+    DefaultCodes::SelectDL();  // whose partial factors act
     constexpr double kRadius = 2.65, kWeight = 0.3 * 25;
     ChangeCondition(m_doc, {{kInWater, kLeftOut}, {kExWater, kLeftOut}});
     for (const LoadCombEntry rock : {kIncluded, LoadCombEntry{true, 1.2}, kLeftOut}) {
@@ -208,6 +211,8 @@ TEST_F(Analysis, ANewMeshTakesTheLoadsAndTheirEffect) {
 }
 
 TEST_F(Analysis, TheSeismicRockPressureReachesTheGround) {
+    const DefaultCodes codes;
+    DefaultCodes::SelectDL();  // whose partial factors act
     // The ground's reactions must carry what is added: twice the factored pressure times the diameter.
     const auto groundForceInX = [&] {
         Solve();
@@ -247,6 +252,8 @@ TEST_F(Analysis, LoadsOutsideTheConditionStayOutOfTheInput) {
 }
 
 TEST_F(Analysis, WaterLoadsFollowTheLevelOfTheCondition) {
+    const DefaultCodes codes;
+    DefaultCodes::SelectDL();  // whose partial factors act
     auto& inside = *m_model.GetLoad<CLdInWaterPressure>(kInWater);
     inside.SetParameters({.checkHead = 30, .checkDynamicPressure = 50});
     const auto greatestPressure = [&] {
