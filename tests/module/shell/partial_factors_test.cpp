@@ -7,10 +7,14 @@
 #include "module/shell/dialogs/work_condition_dialog.h"
 #include "tests/support/default_codes.h"
 #include "tests/support/lining_host.h"
+#include "tests/support/report_capture.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using enum LoadType;
 using Dlg = CDlgLoadWorkCondition;
 
@@ -63,6 +67,15 @@ protected:
     }
 
     CKWLoadWorkCondition& Current() { return *Model().GetCurrentWorkCondition(); }
+
+    /// The model chapter's section 1.4.
+    std::vector<CString> ConditionLines() {
+        ReportCapture report;
+        Model().WriteReport(report.Pen());
+        std::vector<CString> lines = report.Lines();
+        lines.erase(lines.begin(), std::ranges::find(lines, "1.4 工况和荷载组合"));
+        return lines;
+    }
 
     DefaultCodes m_codes;
 };
@@ -129,6 +142,25 @@ TEST_F(PartialFactors, AFileKeepsThemUnderEitherCode) {
     EXPECT_NEAR(InvertWaterPressure(underDL), kFactor * 0.25 * 9.8 * 3.5, 1e-9);
     Solve(underDL, m_messages);
     EXPECT_TRUE(AreTheExamplesTimes(underDL, kFactor));
+}
+
+TEST_F(PartialFactors, TheReportStatesThoseThatAct) {
+    MakeExample();
+    FactorEveryLoad();
+    // The solver builds the ground springs from their coefficients as typed.
+    EXPECT_THAT(
+        ConditionLines(),
+        Contains("围岩压力（分项系数 1.20） ＋ 设计条件下内水压力（分项系数 1.20） ＋ 设计条件下外水压力（分项系数 "
+                 "1.20） ＋ 衬砌自重（分项系数 1.20） ＋ 地层弹簧（分项系数 1.00）"));
+    EXPECT_THAT(ConditionLines(), Contains("围岩压力（分项系数 1.00） ＋ 设计条件下外水压力（分项系数 1.00） ＋ "
+                                           "衬砌自重（分项系数 1.00） ＋ 地层弹簧（分项系数 1.00）"));
+    EXPECT_THAT(ConditionLines(), Not(Contains(HasSubstr("不采用分项系数"))));
+
+    ChooseSL();
+    const std::vector<CString> lines = ConditionLines();
+    EXPECT_THAT(lines, Contains("围岩压力 ＋ 设计条件下内水压力 ＋ 设计条件下外水压力 ＋ 衬砌自重 ＋ 地层弹簧"));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("（分项系数"))));
+    EXPECT_EQ(lines.back(), "所用设计规范不采用分项系数，各项荷载及衬砌自重均按标准值参与计算。");
 }
 
 }  // namespace
