@@ -23,3 +23,12 @@ int ExactDecimals(double value, int least) {
 }
 
 CString PrintExactly(double value, int least) { return WithDecimals(value, ExactDecimals(value, least)); }
+
+std::pair<CString, CString> PrintOnSides(double value, double bound, bool above, int least) {
+    constexpr int kMostDecimals = 15;
+    for (int decimals = least; decimals <= kMostDecimals; ++decimals) {
+        std::pair texts{WithDecimals(value, decimals), WithDecimals(bound, decimals)};
+        if ((Read(texts.first) > Read(texts.second)) == above) return texts;
+    }
+    return {WithDecimals(value, least), WithDecimals(bound, least)};
+}
