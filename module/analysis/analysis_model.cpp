@@ -1,8 +1,10 @@
 #include "module/analysis/analysis_model.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
+#include "module/design/design_code.h"
 #include "module/model/lining_document.h"
 #include "module/model/persistence.h"
 #include "module/resources/strings.h"
@@ -15,6 +17,9 @@ const CRuntimeClass CKWProfOrnModel::kClass = ModelClass<CKWProfOrnModel, CKWAna
 namespace {
 
 NameCounter g_modelCounter;
+
+/// The models that have a document, all on the user-interface thread.
+std::set<CKWProfOrnModel*> g_documentedModels;
 
 std::unique_ptr<CKWLoadWorkCondition> MakeCondition(int nameId, std::initializer_list<LoadType> furtherLoads) {
     auto condition = std::make_unique<CKWLoadWorkCondition>();
@@ -41,6 +46,17 @@ CKWProfOrnModel::CKWProfOrnModel(CString name) : CKWAnalysisModel(std::move(name
     AddWorkCondition(MakeCondition(IDS_CONDITION_OPERATION, {kInWater, kExWater}), true);
     AddWorkCondition(MakeCondition(IDS_CONDITION_MAINTENANCE, {kExWater}), false);
     AddWorkCondition(MakeCondition(IDS_CONDITION_CONSTRUCTION, {kExWater, kGrouting}), false);
+}
+
+CKWProfOrnModel::~CKWProfOrnModel() { g_documentedModels.erase(this); }
+
+void CKWProfOrnModel::SetDocument(LiningDocument* document) {
+    m_document = document;
+    if (document) {
+        g_documentedModels.insert(this);
+    } else {
+        g_documentedModels.erase(this);
+    }
 }
 
 void CKWProfOrnModel::ShowChange() {
@@ -93,6 +109,7 @@ void CKWProfOrnModel::LinkLoads() {
     for (CKWLoad* load : GetLoads()) {
         load->SetSection(m_section.get());
         load->SetSurroundingRock(m_rock.get());
+        load->SetFactorsAct(PartialFactorsAct());
     }
 }
 
@@ -105,7 +122,32 @@ bool CKWProfOrnModel::FollowCurrentCondition(CKWLoad& load) const {
     if (!entry) return false;
     load.SetCondition(*entry);
     load.SetFactor(m_current->GetFactor(*entry));
+    load.SetFactorsAct(PartialFactorsAct());
     return true;
+}
+
+bool CKWProfOrnModel::PartialFactorsAct() { return CDesignCode::GetCurrent().UsesPartialFactors(); }
+
+double CKWProfOrnModel::GetActingFactor(const CKWLoadWorkCondition& condition, LoadType type) {
+    return PartialFactorsAct() && type != LoadType::kGroundSpring ? condition.GetFactor(type) : 1;
+}
+
+double CKWProfOrnModel::GetDeadLoadFactor() const {
+    return m_current ? GetActingFactor(*m_current, LoadType::kDeadLoad) : 1;
+}
+
+void CKWProfOrnModel::FollowDesignCode() {
+    LinkLoads();
+    for (CKWLoad* load : GetLoads()) {
+        if (load->HasModelObjects()) load->UpdateModel(*m_document);
+    }
+}
+
+void CKWProfOrnModel::FollowDesignCodeInEveryDocument() {
+    for (CKWProfOrnModel* model : g_documentedModels) {
+        model->FollowDesignCode();
+        model->m_document->UpdateDisplay();
+    }
 }
 
 void CKWProfOrnModel::AddLoad(std::unique_ptr<CKWLoad> load, NodeSpan nodes, LoadType type) {
@@ -227,6 +269,11 @@ void CKWProfOrnModel::Serialize(CArchive& ar) {
 void CKWProfOrnModel::ResolveObjectIDs(const CKWDoc& doc) {
     if (m_section) m_section->ResolveObjectIDs(doc);
     for (CKWLoad* load : GetLoads()) load->ResolveObjectIDs(doc);
-    LinkLoads();
+    // The values that the file holds were computed under the code of the program that saved it.
+    if (m_document) {
+        FollowDesignCode();
+    } else {
+        LinkLoads();
+    }
     RefreshTree();
 }

@@ -40,9 +40,10 @@ public:
     /// Has the default rock and three work conditions, the first of them current.
     explicit CKWProfOrnModel(CString name = {});
     CKWProfOrnModel(const CKWProfOrnModel&) = delete;
+    ~CKWProfOrnModel() override;
 
     /// The document that owns the model. Set it before any change.
-    void SetDocument(LiningDocument* document) { m_document = document; }
+    void SetDocument(LiningDocument* document);
 
     // The section and the rock.
 
@@ -92,6 +93,23 @@ public:
     std::optional<LoadType> IsLoadInCurrentCondition(LoadType type) const;
     /// Gives the load the factor and the water level of the current work condition; false when that leaves it out.
     bool FollowCurrentCondition(CKWLoad& load) const;
+
+    // The partial factors.
+
+    /// Whether partial factors act: only under a design code that uses them. While none act, every load and the
+    /// lining's weight act with 1, and the work conditions and the loads keep the factors that they hold for a code
+    /// that uses them.
+    static bool PartialFactorsAct();
+    /// The partial factor with which a load of `type`, or the lining's weight, acts while `condition` is current. The
+    /// ground springs act with 1 whatever their factor: the solver builds them from the coefficients as typed.
+    static double GetActingFactor(const CKWLoadWorkCondition& condition, LoadType type);
+    /// The same for the lining's weight in the current work condition; 1 without one.
+    double GetDeadLoadFactor() const;
+    /// Gives the loads on the mesh the values that the current design code's rule gives them, as after a change of the
+    /// code. No factor that the document holds changes.
+    void FollowDesignCode();
+    /// The same for the model of every document, which all share the program's design code, and shows them.
+    static void FollowDesignCodeInEveryDocument();
 
     // The analysis (analysis_preparation.cpp).
 

@@ -84,7 +84,7 @@ void CKWProfOrnModel::CollectInput(BeamAnalysisInput& input) const {
     input.control.DALF *= ring ? Degrees(ring->GetStdBoltAngle()) : 0;
     input.segmentArcs = m_document->GetObjects<CKWSegmentArc>();
     input.segmentJoint = m_segmentJoint;
-    input.segmentJoint.unitWeight *= m_current->GetFactor(LoadType::kDeadLoad);
+    input.segmentJoint.unitWeight *= GetDeadLoadFactor();
     input.groundSpring = m_groundSpring;
 
     const auto* rock = GetIncludedLoad<CLdSRockPressure>(LoadType::kRockPressure);

@@ -139,14 +139,26 @@ void WriteWorkConditions(ReportPen& pen, const CKWProfOrnModel& model) {
         .Text(Format(" %d种 ", count), kBold | kRed)
         .End("工况。分列如下：");
     for (int index = 0; index < count; ++index) {
+        const CKWLoadWorkCondition& condition = *model.GetWorkCondition(index);
         pen.Use(style::kCondition).Text(Format("工况 %d：", index + 1));
-        model.GetWorkCondition(index)->WriteReport(pen);
+        if (CKWProfOrnModel::PartialFactorsAct()) {
+            condition.WriteReport(pen,
+                                  [&](LoadType type) { return CKWProfOrnModel::GetActingFactor(condition, type); });
+        } else {
+            condition.WriteReport(pen);
+        }
     }
     pen.End();
 
     const CKWLoadWorkCondition* current = model.GetCurrentWorkCondition();
-    if (!current) return pen.End("尚未指定计算需要的当前工况。", kBold);
-    pen.Use(style::kCondition).Text("其中参与计算的当前工况为：").End(current->GetName() + "组合", kBold | kRed);
+    if (!current) {
+        pen.End("尚未指定计算需要的当前工况。", kBold);
+    } else {
+        pen.Use(style::kCondition).Text("其中参与计算的当前工况为：").End(current->GetName() + "组合", kBold | kRed);
+    }
+    if (!CKWProfOrnModel::PartialFactorsAct()) {
+        pen.Body("所用设计规范不采用分项系数，各项荷载及衬砌自重均按标准值参与计算。");
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "module/analysis/post_model.h"
 #include "module/analysis/results.h"
 #include "module/design/design_code.h"
+#include "module/report/report_numbers.h"
 #include "module/report/report_pen.h"
 #include "platform/host/drawing/geometry.h"
 
@@ -297,14 +298,20 @@ void ResultsChapter::WriteExtremeChecks(const ElementCheck& check) {
     } else if (resistance.resistance < 0) {
         m_pen.End(Format("（全截面受压，左值 %.2f %s）；", resistance.load, unit));
     } else {
-        m_pen.End(Format("（右值 %.2f %s，左值 %.2f %s）；", resistance.resistance, unit, resistance.load, unit));
+        // The section stays uncracked when the right-hand side exceeds the left.
+        const auto [right, left] = PrintOnSides(resistance.resistance, resistance.load, resistance.met);
+        m_pen.End(Format("（右值 %s %s，左值 %s %s）；", right, unit, left, unit));
     }
     m_pen.Text("裂缝宽度验算：");
     verdict(crack.met);
     if (!design) return m_pen.End("。");
-    // A section without a lever arm has no width to give.
-    const CString width = std::isfinite(crack.width) ? Format("%.2f mm", crack.width) : CString("---");
-    m_pen.End(Format("（宽度 %s，允许值 %.2f mm）。", width, crack.allowedWidth));
+    if (!std::isfinite(crack.width)) {
+        // A section without a lever arm has no width to give.
+        return m_pen.End(Format("（宽度 ---，允许值 %s mm）。", PrintExactly(crack.allowedWidth)));
+    }
+    const auto [width, allowed] =
+        PrintOnSides(crack.width, crack.allowedWidth, !crack.met, ExactDecimals(crack.allowedWidth));
+    m_pen.End(Format("（宽度 %s mm，允许值 %s mm）。", width, allowed));
 }
 
 void CKWPostModel::WriteReport(ReportPen& pen, const ReportSetting& setting) const {

@@ -5,6 +5,7 @@
 
 #include "module/design/crack_resistance.h"
 #include "module/design/strength_design.h"
+#include "module/report/report_numbers.h"
 #include "module/report/report_pen.h"
 #include "module/resources/strings.h"
 #include "platform/foundation/message.h"
@@ -101,7 +102,8 @@ void CDesignCode::WriteLayout(ReportPen& pen) const {
 }
 
 void CDesignCode::WriteAllowedCrackWidth(ReportPen& pen, double width, std::string_view origin) const {
-    const CString value = origin.empty() ? Format("%.2f mm。", width) : Format("%.2f mm（%s）。", width, origin);
+    const CString shown = PrintExactly(width);  // as the verdicts take it
+    const CString value = origin.empty() ? Format("%s mm。", shown) : Format("%s mm（%s）。", shown, origin);
     pen.Body("钢筋混凝土结构构件最大裂缝宽度允许值δfmax：" + value);
 }
 

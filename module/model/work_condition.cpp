@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "module/model/persistence.h"
+#include "module/report/report_numbers.h"
 #include "module/report/report_pen.h"
 #include "module/resources/commands.h"
 #include "module/resources/images.h"
@@ -73,12 +74,14 @@ std::optional<LoadType> CKWLoadWorkCondition::LoadTypeOfIndex(int index) {
     return index < 0 ? static_cast<LoadType>(index) : kEntryTypes[index];
 }
 
-void CKWLoadWorkCondition::WriteReport(ReportPen& pen) const {
+void CKWLoadWorkCondition::WriteReport(ReportPen& pen, const std::function<double(LoadType)>& actingFactor) const {
     pen.Text(m_name, Emphasis::kRed).End("组合", Emphasis::kRed);
 
     CString loads;
     for (const LoadType type : kEntryTypes) {
-        if (IsIncluded(type)) loads += (loads.empty() ? "" : " ＋ ") + GetLoadTypeName(type);
+        if (!IsIncluded(type)) continue;
+        loads += (loads.empty() ? "" : " ＋ ") + GetLoadTypeName(type);
+        if (actingFactor) loads += "（分项系数 " + PrintExactly(actingFactor(type)) + "）";
     }
     pen.Line(style::kConditionLoads, loads);
 }

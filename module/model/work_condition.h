@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "module/model/load_type.h"
@@ -53,8 +54,9 @@ public:
     static std::optional<int> IndexOfLoadType(LoadType type);
     static std::optional<LoadType> LoadTypeOfIndex(int index);
 
-    /// Goes on in the paragraph that the caller has begun.
-    void WriteReport(ReportPen& pen) const;
+    /// Goes on in the paragraph that the caller has begun: the name, and the included loads, each with the partial
+    /// factor with which it acts as `actingFactor` gives it; without that function, the names alone.
+    void WriteReport(ReportPen& pen, const std::function<double(LoadType)>& actingFactor = {}) const;
     void Serialize(CArchive& ar) override;
 
     int GetImageIndex() const override;

@@ -17,7 +17,8 @@ void CQZInterPellunSTDoc::MapCheckCommands() {
 
 void CQZInterPellunSTDoc::OnCodeSelect() {
     CDlgCodeSelect().DoModal();
-    CDlgPosSectionPeijin::OnCodeChanged();  // Its parameters may have changed even after Cancel.
+    CDlgPosSectionPeijin::OnCodeChanged();               // Its parameters may have changed even after Cancel.
+    CKWProfOrnModel::FollowDesignCodeInEveryDocument();  // Partial factors may act now, or no longer.
 }
 
 void CQZInterPellunSTDoc::OnReinforcement() {

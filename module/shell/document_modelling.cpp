@@ -29,8 +29,7 @@ void CQZInterPellunSTDoc::OnControlParams() {
 }
 
 void CQZInterPellunSTDoc::OnEditMaterials() {
-    const CKWLoadWorkCondition* condition = m_pModel->GetCurrentWorkCondition();
-    CMatEditorPS sheet(m_pModel->m_segmentJoint, condition ? condition->GetFactor(LoadType::kDeadLoad) : 1);
+    CMatEditorPS sheet(m_pModel->m_segmentJoint, m_pModel->GetDeadLoadFactor());
     if (sheet.DoModal() != IDOK) return;
     m_pModel->m_segmentJoint = sheet.GetParams();
     SetModifiedFlag();

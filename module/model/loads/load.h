@@ -32,9 +32,14 @@ public:
     const CKWSurroundingRock* GetSurroundingRock() const { return m_rock; }
     void SetSurroundingRock(const CKWSurroundingRock* rock) { m_rock = rock; }
 
-    /// The partial factor that is applied: 1 in place of one that is not strictly between 0 and 2.
-    double GetFactor() const { return AcceptFactor(m_factor); }
+    /// The partial factor that acts, with which every value of the load is computed: the one that the load keeps, 1
+    /// in place of one that is not strictly between 0 and 2, and 1 whatever it keeps while partial factors do not act.
+    double GetFactor() const { return m_factorsAct ? AcceptFactor(m_factor) : 1; }
+    /// The factor to keep, and to save, whether or not it acts.
     virtual void SetFactor(double factor) { m_factor = AcceptFactor(factor, 0); }
+    /// Whether partial factors act, as the design code says; the factor that the load keeps stays as it is. Follow
+    /// with `UpdateModel` to give the boundary objects their new values.
+    void SetFactorsAct(bool act) { m_factorsAct = act; }
 
     /// Puts a water load at the level of this work-condition entry, and names it for that level. Other loads have no
     /// levels. The new level may need objects that the old one did not: follow with `ApplyToModel`.
@@ -79,5 +84,6 @@ private:
     const CKWSurroundingRock* m_rock = nullptr;
     ObjectList<CKWLine> m_arrowLines;
     double m_factor = 1;
+    bool m_factorsAct = true;
     CString m_name;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "module/design/design_code.h"
+#include "module/analysis/analysis_model.h"
 #include "module/resources/strings.h"
 #include "platform/foundation/message.h"
 
@@ -43,7 +43,7 @@ CDlgLoadWorkCondition::CDlgLoadWorkCondition(std::span<const CKWLoadWorkConditio
                                              const CKWLoadWorkCondition* current,
                                              const CKWLoadWorkCondition* shownFirst)
     : CDialog("设置工况组合"),
-      m_usesFactors(CDesignCode::GetCurrent().UsesPartialFactors()),
+      m_usesFactors(CKWProfOrnModel::PartialFactorsAct()),
       m_currentWasUnlisted(current && std::ranges::count(conditions, current) == 0),
       m_nameCounter(static_cast<int>(conditions.size())) {
     for (const CKWLoadWorkCondition* condition : conditions) {

@@ -22,6 +22,7 @@
 #include "solver/beam.h"
 #include "tests/module/analysis/example_document.h"
 #include "tests/solver/conventional_method.h"
+#include "tests/support/default_codes.h"
 
 namespace {
 
@@ -129,6 +130,8 @@ const HomogeneousCase kHomogeneousCases[] = {
 
 /// Runs `check` on each case, as a ring of straight and of curved beams, with the case's loads in the condition.
 void ForEachHomogeneousCase(CQZInterPellunSTDoc& doc, const std::function<void(const HomogeneousCase&, int)>& check) {
+    const DefaultCodes codes;
+    DefaultCodes::SelectDL();  // whose partial factors act, as the rock's 1.2 must
     for (const HomogeneousCase& c : kHomogeneousCases) {
         ChangeCondition(doc, {{kRockPressure, c.rock}, {kInWater, c.inside}, {kExWater, c.outside}});
         doc.GetModel().ReapplyLoads();  // those that a condition left out have lost their boundary objects
@@ -291,6 +294,8 @@ TEST_F(Analysis, ANewMeshTakesTheLoadsAndTheirEffect) {
 }
 
 TEST_F(Analysis, TheSeismicRockPressureReachesTheGround) {
+    const DefaultCodes codes;
+    DefaultCodes::SelectDL();  // whose partial factors act
     // The ground's reactions must carry what is added: twice the factored pressure times the diameter.
     const auto groundForceInX = [&] {
         Solve();
@@ -330,6 +335,8 @@ TEST_F(Analysis, LoadsOutsideTheConditionStayOutOfTheInput) {
 }
 
 TEST_F(Analysis, WaterLoadsFollowTheLevelOfTheCondition) {
+    const DefaultCodes codes;
+    DefaultCodes::SelectDL();  // whose partial factors act
     auto& inside = *m_model.GetLoad<CLdInWaterPressure>(kInWater);
     inside.SetParameters({.checkHead = 30, .checkDynamicPressure = 50});
     const auto greatestPressure = [&] {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <ranges>
 #include <regex>
 
@@ -7,6 +8,7 @@
 #include "module/analysis/post_model.h"
 #include "module/design/design_code.h"
 #include "tests/module/analysis/example_document.h"
+#include "tests/support/default_codes.h"
 #include "tests/support/report_capture.h"
 
 namespace {
@@ -144,6 +146,46 @@ TEST_F(ResultsChapter, EachExtremeStatesBothCrackVerdictsWithTheirFigures) {
             EXPECT_NEAR(resistanceFigures[i], each.resistance[i], 0.05);
             EXPECT_NEAR(widthFigures[i], each.width[i], 0.006);
         }
+    }
+}
+
+// Under the short-term combination the largest thrust's crack is 0.2711 mm × 1.5/1.6 = 0.2542 mm wide, against the
+// limit 0.25 mm; the long-term width is worked by hand above. A typed SL limit keeps its three decimals.
+TEST_F(ResultsChapter, TheFiguresBesideAVerdictLieOnItsSide) {
+    const DefaultCodes codes;
+    const struct {
+        const char* name;
+        std::function<void()> choose;
+        std::vector<CString> passages;
+    } cases[] = {
+        {"DL short-term",
+         [] { DefaultCodes::SelectDL().SetLoadCombination(CDesignCodeDL2004::Combination::kShortTerm); },
+         {"裂缝宽度验算：不满足（宽度 0.254 mm，允许值 0.250 mm）。"}},
+        {"DL long-term", [] { DefaultCodes::SelectDL(); }, {}},
+        {"SL, δfmax 0.015",
+         [] { DefaultCodes::SelectSL().SetAllowedCrackWidth(0.015); },
+         {"钢筋混凝土结构构件最大裂缝宽度允许值δfmax：0.015 mm。"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.choose();
+        const CString code = CDesignCode::GetCurrent().GetCodeName();
+        const std::vector<CString> lines = Write(code, ReportDetail::kExtremesOnly);
+        for (const CString& passage : each.passages) EXPECT_THAT(lines, Contains(passage));
+
+        int verdicts = 0;
+        for (const CString& line : lines) {
+            const bool resistance = line.starts_with("抗裂度验算：") && line.find("右值") != CString::npos;
+            const bool width = line.starts_with("裂缝宽度验算：") && line.find("宽度 ") != CString::npos;
+            if (!resistance && !width) continue;
+            const bool met = !line.starts_with(resistance ? "抗裂度验算：不满足" : "裂缝宽度验算：不满足");
+            const std::vector<double> figures = NumbersIn(line);
+            ASSERT_EQ(figures.size(), 2) << line;
+            // Uncracked while the right-hand side exceeds the left; too wide while the width exceeds its limit.
+            EXPECT_EQ(figures[0] > figures[1], resistance ? met : !met) << line;
+            ++verdicts;
+        }
+        EXPECT_EQ(verdicts, 8);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "module/resources/strings.h"
 #include "module/shell/dialogs/grouting_dialog.h"
 #include "platform/host/frame/command_view.h"
+#include "tests/support/default_codes.h"
 #include "tests/support/lining_host.h"
 
 namespace {
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         LiningHost::SetUp();
         BuildMeshedRing(Document());
+        DefaultCodes::SelectDL();  // whose partial factors act
         ChangeCondition(Document(), {{LoadType::kGrouting, {true, 1.2}}});
         Document().SetDisplayMask(kEarlierMask);
     }
@@ -49,6 +51,8 @@ protected:
         const DialogScript running(std::move(script));
         EndPick();
     }
+
+    const DefaultCodes m_codes;
 };
 
 TEST_F(Grouting, PressesOnTheEdgesBetweenThePickedNodes) {

@@ -7,6 +7,7 @@
 #include "module/shell/dialogs/temperature_dialog.h"
 #include "module/shell/dialogs/water_pressure_dialogs.h"
 #include "platform/widgets/unattended_mode.h"
+#include "tests/support/default_codes.h"
 #include "tests/support/lining_host.h"
 
 namespace {
@@ -159,6 +160,8 @@ TEST_F(LoadCommands, NothingIsComputedThatIsNotFinite) {
 }
 
 TEST_F(LoadCommands, AWaterLoadTakesItsLevelFromTheWorkConditionAndKeepsIt) {
+    const DefaultCodes codes;
+    DefaultCodes::SelectDL();  // whose partial factors act
     using Dialog = CDlgExWaterPressure;
     ChangeCondition(Document(), {{kInWater, {}}, {kExWater, {}}, {kExWaterCheck, {true, 1.1}}});
     Run(ID_IN_WATER_PRESSURE);
@@ -228,6 +231,8 @@ TEST_F(LoadCommands, TheRockTakesTheValuesOfItsClassAndReducesItsPressure) {
 }
 
 TEST_F(LoadCommands, TypedDesignValuesBecomeCharacteristicComponents) {
+    const DefaultCodes codes;
+    DefaultCodes::SelectDL();  // whose partial factors act
     using Dialog = CDlgRockPressureDirect;
     ChangeCondition(Document(), {{kRockPressure, {true, 1.25}}});
     Run(ID_ROCK_PRESSURE_DIRECT, [](DialogDriver& dialog) {
@@ -243,6 +248,8 @@ TEST_F(LoadCommands, TypedDesignValuesBecomeCharacteristicComponents) {
 }
 
 TEST_F(LoadCommands, AnotherMethodComputesItsOwnPressureAndStoresItsInputs) {
+    const DefaultCodes codes;
+    DefaultCodes::SelectDL();  // whose partial factors act
     ChangeCondition(Document(), {{kRockPressure, {true, 1.2}}});
     for (const int id : {ID_ROCK_PRESSURE_PROTODYAKONOV, ID_ROCK_PRESSURE_COEF}) Confirm(id);
     Run(ID_ROCK_PRESSURE_PROTODYAKONOV, [](DialogDriver& dialog) {
@@ -319,6 +326,8 @@ TEST_F(LoadCommands, OkOffersToComputeWhatTheInputsHaveLeftBehind) {
 }
 
 TEST_F(LoadCommands, TheEarthquakeGoesByTheSiteAndTheFlow) {
+    const DefaultCodes codes;
+    DefaultCodes::SelectDL();  // whose partial factors act
     ChangeCondition(Document(), {{kSeismic, {true, 1.5}}});
     Run(ID_SEISMIC_LOAD, [](DialogDriver& dialog) {
         EXPECT_THAT(dialog.Number(Seismic::IDC_SURGE_PRESSURE), Near(1.5 * 4.684));

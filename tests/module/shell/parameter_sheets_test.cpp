@@ -1,5 +1,6 @@
 #include "module/shell/dialogs/control_param_sheet.h"
 #include "module/shell/dialogs/material_sheet.h"
+#include "tests/support/default_codes.h"
 #include "tests/support/lining_host.h"
 
 namespace {
@@ -88,6 +89,8 @@ TEST_F(ParameterSheets, AHomogeneousRingIsNeverStaggered) {
 }
 
 TEST_F(ParameterSheets, TheFirstMaterialTakesTheSectionOfTheWholeWidth) {
+    const DefaultCodes codes;
+    DefaultCodes::SelectDL();  // whose partial factors act
     ChangeCondition(Document(), {{LoadType::kDeadLoad, {true, 1.1}}});
     Model().m_segmentJoint.materials.emplace_back();
     Document().SetModifiedFlag(false);
