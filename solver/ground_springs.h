@@ -14,11 +14,18 @@ namespace beam {
 /// How far the springs of a node are engaged, from 0 to 1. The two shares differ only for a node
 /// that rests on the ground without pressing.
 struct Contact {
+    /// The least share that a node keeps while the iteration lets its springs go by degrees. It also holds
+    /// a ring that rests on a single point against the turn about it, which then no load drives: such
+    /// springs keep the matrix regular and carry nothing that shows.
+    static constexpr double kLeastShare = 1e-9;
+
     double ground = 1;     ///< c: the share of the compression pair; 1 − c is that of the other
     double specified = 0;  ///< the share of the specified springs
 
     /// The contact of a node that has moved outward by `outward`.
     static Contact After(double outward) { return {outward >= 0 ? 1.0 : 0.0, outward > 0 ? 1.0 : 0.0}; }
+    /// Whether the compression pair is off, or at no more than the least share.
+    bool IsReleased() const { return ground <= kLeastShare; }
     bool operator==(const Contact&) const = default;
 };
 

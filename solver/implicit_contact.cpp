@@ -80,9 +80,9 @@ std::optional<std::vector<Contact>> ImplicitContact::Next(const Increment& incre
     std::vector<int> nodes;
     std::vector<double> shares;
     for (int n = 0; n < std::ssize(u); ++n) {
-        if (springs.ContactLength(n) == 0 || contact[n].ground == Contact::After(springs.Outward(u, n)).ground) {
-            continue;
-        }
+        // A node released to the least share is as decided as one released entirely.
+        const double share = contact[n].IsReleased() ? 0 : contact[n].ground;
+        if (springs.ContactLength(n) == 0 || share == Contact::After(springs.Outward(u, n)).ground) continue;
         nodes.push_back(n);
         shares.push_back(contact[n].ground);
     }

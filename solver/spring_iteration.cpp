@@ -38,7 +38,7 @@ public:
         if (m_sense != 0) m_stride *= sense == m_sense ? 1.1 : 0.7;
         m_stride = std::min(m_stride, kLongestStride * std::min(1.0, 40.0 / solve));
         m_sense = sense;
-        m_share = std::clamp(m_share * std::exp(sense * m_stride), 1e-9, 1.0);
+        m_share = std::clamp(m_share * std::exp(sense * m_stride), Contact::kLeastShare, 1.0);
         return {m_share, m_share};
     }
 
@@ -148,7 +148,7 @@ std::optional<Increment> SpringIteration::Finish(const LoadStep& step, Increment
         if (node.ground < 1e-4) node = {0, 0};
     }
     for (int solve = 1; contact && solve <= kMostImplicitSolves; ++solve) {
-        increment = Solve(step, {std::move(*contact), step.membersAfter(increment)});
+        increment = Solve(step, Held({std::move(*contact), step.membersAfter(increment)}));
         // Until the nodes that rest with a part of their springs lie on the ground, the steps have work to do.
         if (IsSettled(increment) && PartsLieOnGround(increment)) {
             if (Reproduces(step, increment)) return increment;
@@ -160,6 +160,22 @@ std::optional<Increment> SpringIteration::Finish(const LoadStep& step, Increment
     return std::nullopt;
 } catch (const SingularError&) {
     return std::nullopt;
+}
+
+/// The stiffness, with every released node at the least share where releasing them entirely would leave the
+/// structure free to move, as a ring that rests on a single point is free to turn about it. What the finishing
+/// steps and the reproduction test then measure is the contact, not a singular matrix. The switching keeps its
+/// whole shares: a contact that lets go of the ring ends it, and the damping, whose shares never fall below the
+/// least, takes the step over.
+Stiffness SpringIteration::Held(Stiffness stiffness) const {
+    if (m_structure.Holds(stiffness.contact)) return stiffness;
+    for (std::size_t n = 0; n < stiffness.contact.size(); ++n) {
+        Contact& node = stiffness.contact[n];
+        if (m_structure.Springs().ContactLength(n) > 0 && node.IsReleased()) {
+            node = {Contact::kLeastShare, Contact::kLeastShare};
+        }
+    }
+    return stiffness;
 }
 
 Increment SpringIteration::Solve(const LoadStep& step, Stiffness stiffness) {
@@ -189,8 +205,9 @@ bool SpringIteration::PartsLieOnGround(const Increment& increment) const {
     const GroundSprings& springs = m_structure.Springs();
     const double rounding = kRounding * LargestTranslation(increment.displacements);
     for (std::size_t n = 0; n < increment.displacements.size(); ++n) {
-        const double share = increment.stiffness.contact[n].ground;
-        if (share > 0 && share < 1 && std::abs(springs.Outward(increment.displacements, n)) >= rounding) return false;
+        const Contact& contact = increment.stiffness.contact[n];
+        const bool partial = !contact.IsReleased() && contact.ground < 1;
+        if (partial && std::abs(springs.Outward(increment.displacements, n)) >= rounding) return false;
     }
     return true;
 }
@@ -208,6 +225,7 @@ bool SpringIteration::Reproduces(const LoadStep& step, const Increment& incremen
         const double outward = springs.Outward(increment.displacements, n);
         if (springs.ContactLength(n) > 0 && std::abs(outward) >= rounding) implied.contact[n] = Contact::After(outward);
     }
+    implied = Held(std::move(implied));
     if (implied == increment.stiffness) return true;
     // The same stiffness gives the same displacements under the step's loads.
     if (m_refuted == increment.stiffness) return false;

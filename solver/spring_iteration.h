@@ -38,6 +38,7 @@ private:
     std::optional<Increment> Switch(const LoadStep& step, const Increment& previous);
     Increment Damp(const LoadStep& step, const Increment& previous);
     std::optional<Increment> Finish(const LoadStep& step, Increment increment, double firstRate);
+    Stiffness Held(Stiffness stiffness) const;
     Increment Solve(const LoadStep& step, Stiffness stiffness);
     Stiffness StiffnessAfter(const LoadStep& step, const Increment& increment) const;
     bool JointsSwitch(const Stiffness& used, const Stiffness& next) const;

@@ -53,12 +53,23 @@ std::vector<double> Structure::LoadVector(const NodeField& loads) const {
     return vector;
 }
 
+bool Structure::Holds(std::span<const Contact> contact) const {
+    const std::vector<NodeSpring> springs = m_springs.All(contact);
+    return !m_bodies.FreeNode(springs) || !m_bodies.FreeNode(WithTraceOfFriction(springs));
+}
+
 NodeField Structure::Solve(const Stiffness& stiffness, const NodeField& loads, double prescribedFraction) {
     const std::vector<NodeSpring> springs = m_springs.All(stiffness.contact);
     const std::optional<int> freeNode = m_bodies.FreeNode(springs);
-    Factor(stiffness, freeNode ? WithTraceOfFriction(springs) : springs);
+    if (!freeNode) {
+        Factor(stiffness, springs);
+        return SolveAgain(loads, prescribedFraction);
+    }
+    const std::vector<NodeSpring> withFriction = WithTraceOfFriction(springs);
+    if (const std::optional<int> node = m_bodies.FreeNode(withFriction)) throw SingularError(*node);
+    Factor(stiffness, withFriction);
     NodeField displacements = SolveAgain(loads, prescribedFraction);
-    if (freeNode && Slides(springs, displacements)) throw SingularError(*freeNode);
+    if (Slides(springs, displacements)) throw SingularError(*freeNode);
     return displacements;
 }
 
@@ -108,7 +119,6 @@ std::vector<NodeSpring> Structure::WithTraceOfFriction(std::vector<NodeSpring> s
     for (NodeSpring& spring : springs) {
         spring.stiffness[1] = std::max(spring.stiffness[1], kTraceOfFriction * spring.stiffness[0]);
     }
-    if (const std::optional<int> node = m_bodies.FreeNode(springs)) throw SingularError(*node);
     return springs;
 }
 

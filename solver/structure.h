@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "solver/ground_springs.h"
@@ -45,6 +46,9 @@ public:
     /// The loads in the order of the equations.
     std::vector<double> LoadVector(const NodeField& loads) const;
 
+    /// Whether the supports and the springs of `contact` hold every part of the structure against its rigid
+    /// motions, as `Solve` asks.
+    bool Holds(std::span<const Contact> contact) const;
     /// The displacements under `loads` and the given fraction of the prescribed displacements.
     /// Throws a `SingularError` when nothing holds the structure.
     NodeField Solve(const Stiffness& stiffness, const NodeField& loads, double prescribedFraction);

@@ -1,4 +1,7 @@
 // Ground springs, specified springs, and the iteration that decides which of them act.
+#include <numeric>
+#include <random>
+
 #include <fmt/format.h>
 
 #include "tests/solver/outcome.h"
@@ -8,26 +11,43 @@ namespace {
 using beam::Vec2;
 using testing::HasSubstr;
 
-/// Where a node of a single ring numbered anticlockwise faces, and the length of lining that it stands for.
+/// Where a node of a single ring round the origin faces, and the length of lining that it stands for.
 struct NodeSide {
     Vec2 tangent, normal;
     double length;
 };
 
-NodeSide SideOf(int n) {
+/// The side of every node, from the places next to it round the ring; the twin nodes of a joint share one.
+std::vector<NodeSide> Sides() {
+    std::vector<int> order(NodeCount());
+    std::iota(order.begin(), order.end(), 1);
+    // Anticlockwise from the crown.
+    const auto angle = [](int n) { return std::atan2(-Position(n).x, Position(n).y); };
+    std::ranges::sort(order, {}, angle);
     const int count = NodeCount();
-    const Vec2 before = Position(n) - Position(n == 1 ? count : n - 1), after = Position(n % count + 1) - Position(n);
-    const Vec2 tangent = Unit(Unit(before) + Unit(after));
-    return {tangent, TurnedRight(tangent), (Length(before) + Length(after)) / 2};
+    std::vector<NodeSide> sides(count);
+    for (int i = 0; i < count; ++i) {
+        const Vec2 here = Position(order[i]);
+        const auto next = [&](int step) {
+            for (int j = i + step;; j += step) {
+                const Vec2 there = Position(order[(j % count + count) % count]);
+                if (Length(there - here) > 1e-5) return there;
+            }
+        };
+        const Vec2 before = here - next(-1), after = next(1) - here;
+        const Vec2 tangent = Unit(Unit(before) + Unit(after));
+        sides[order[i] - 1] = {tangent, TurnedRight(tangent), (Length(before) + Length(after)) / 2};
+    }
+    return sides;
 }
 
 /// The reactions of a single free ring must balance its loads and belong to its displacements.
 void ExpectSettled(double normalCoefficient) {
-    const int count = NodeCount();
+    const std::vector<NodeSide> sides = Sides();
     Vec2 unbalanced;
     double wrong = 0, given = 0;
-    for (int n = 1; n <= count; ++n) {
-        const auto [tangent, normal, length] = SideOf(n);
+    for (int n = 1; n <= NodeCount(); ++n) {
+        const auto [tangent, normal, length] = sides[n - 1];
         const Vec2 load{beam::meshBlock.RLOAD[3 * n - 3], beam::meshBlock.RLOAD[3 * n - 2]};
         unbalanced = unbalanced + load - length * (Reaction(n).x * normal + Reaction(n).y * tangent);
 
@@ -60,8 +80,9 @@ double ContactMismatch(double normalCoefficient, double tangentialCoefficient) {
         largest = std::max({largest, std::abs(Reaction(n).x), std::abs(Reaction(n).y)});
         moved = std::max(moved, std::hypot(Displacement(n, kUx), Displacement(n, kUy)));
     }
+    const std::vector<NodeSide> sides = Sides();
     for (int n = 1; n <= NodeCount(); ++n) {
-        const auto [tangent, normal, length] = SideOf(n);
+        const auto [tangent, normal, length] = sides[n - 1];
         const Vec2 u{Displacement(n, kUx), Displacement(n, kUy)};
         const double outward = Dot(normal, u), full = tangentialCoefficient * Dot(tangent, u);
         double tangential = outward > 0 ? full : 0;
@@ -85,6 +106,80 @@ TEST(Ground, SoftGroundTouchesWhereTheDisplacementsSay) {
             EXPECT_LT(ContactMismatch(k, 5000), 1e-3);
         }
     }
+}
+
+/// The largest part of its springs by which a node's reaction departs from what its displacement implies in
+/// ground that acts in compression only: all of them where it presses outward, none where it comes away, and
+/// anything from none to all where it lies on the ground. A part is measured against the reaction of all of them.
+double ShareMismatch(double normalCoefficient, double tangentialCoefficient) {
+    double moved = 0;
+    for (int n = 1; n <= NodeCount(); ++n) {
+        moved = std::max(moved, std::hypot(Displacement(n, kUx), Displacement(n, kUy)));
+    }
+    const std::vector<NodeSide> sides = Sides();
+    double mismatch = 0;
+    for (int n = 1; n <= NodeCount(); ++n) {
+        const auto [tangent, normal, length] = sides[n - 1];
+        const Vec2 u{Displacement(n, kUx), Displacement(n, kUy)};
+        const double outward = Dot(normal, u);
+        const Vec2 all{normalCoefficient * outward, tangentialCoefficient * Dot(tangent, u)};
+        const Vec2 reaction = Reaction(n);
+        const double share = Dot(reaction, all) / Dot(all, all);
+        const double engaged = outward > 0 ? 1 : 0;
+        const double beside = Length(reaction - share * all) / Length(all);
+        const double off =
+            std::abs(outward) <= 1e-6 * moved ? std::max({-share, share - 1, 0.0}) : std::abs(share - engaged);
+        mismatch = std::max({mismatch, off, beside});
+    }
+    return mismatch;
+}
+
+// Under deep water a ring in hard rock may come away from the ground all round but at a point or two, often the
+// twin nodes of a joint, where it rests and may turn. A contact that its displacements reproduce exists for each
+// of these rings, and the solver must find it.
+TEST(Ground, HardRockUnderDeepWaterRestsWhereTheDisplacementsSay) {
+    std::mt19937 random(24);
+    const auto between = [&](double least, double most) { return least + (most - least) * (random() / 4294967296.0); };
+    for (int i = 0; i < 60; ++i) {
+        const int model = 3 + static_cast<int>(between(0, 4)), divisions = 5 + static_cast<int>(between(0, 5));
+        const double normal = 5e5 * std::pow(20, between(0, 1)), tangential = normal * between(0.1, 0.5);
+        const double head = between(35, 120), reduction = between(0.6, 1), rock = between(15, 150);
+        SCOPED_TRACE(
+            fmt::format("model {}, {} divisions, GKN+ {:.4g}, GKT+ {:.4g}, water {:.2f} m × {:.3f}, rock {:.2f} kPa",
+                        model, divisions, normal, tangential, head, reduction, rock));
+        const Deck deck = Deck{.model = model,
+                               .geometry = SegmentedRing(divisions),
+                               .vertical = {rock, rock, 0, rock},
+                               .horizontal = {0.3 * rock, 0.3 * rock, 0.3 * rock, 0.3 * rock},
+                               .groundSprings = {normal, tangential, normal / 2, tangential / 2}}
+                              .AddWater(head, -reduction);
+        ASSERT_EQ(Solve(deck), "");
+        EXPECT_LT(ShareMismatch(normal, tangential), 0.01);
+    }
+}
+
+// The ring of the example in rock under 99 m of water rests on its invert alone. Cut through its springlines, the
+// upper half carries by the thrust there the water γ·(2R·d − πR²/2), d = 99 − R the depth of the centre, the
+// rock's 34.45 kPa falling to 0 at the invert, which gives 34.45·R·(1 + π/4) over the top, and the weight 7.5·πR:
+// 4896.3 + 163.0 + 62.4 = 5121.7 kN, with nothing from the ground.
+TEST(Ground, ARingThatRestsOnOnePointCarriesTheWaterByItsThrust) {
+    const Deck deck = Deck{.groundSprings = {3e6, 1e6, 1.5e6, 5e5}}.AddWater(99, -1);
+    ASSERT_EQ(Solve(deck), "");
+    EXPECT_LT(ShareMismatch(3e6, 1e6), 0.01);
+
+    constexpr double kR = kExampleRadius, kDepth = 99 - kR, kPi = beam::kPi;
+    const double upperHalf = 9.8 * (2 * kR * kDepth - kPi * kR * kR / 2) + 34.45 * kR * (1 + kPi / 4) + 7.5 * kPi * kR;
+    double thrust = 0;
+    for (int e = 1; e <= ElementCount(); ++e) {
+        const Vec2 first = Position(Ends(e).first);
+        if (std::abs(first.y) < 1e-6 && std::abs(std::abs(first.x) - kR) < 1e-6) thrust += Force(e, kNi);
+    }
+    // The cut beams lean by half their 3⅓°, which the thrust along them feels as 0.04 %.
+    EXPECT_NEAR(thrust, upperHalf, 0.001 * upperHalf);
+    // An independent plane frame agrees with the thrust before the settling test to 0.3 %.
+    const auto [least, most] = std::ranges::minmax(RingForces(kNi));
+    EXPECT_NEAR(least, 2495, 0.003 * 2567);
+    EXPECT_NEAR(most, 2567, 0.003 * 2567);
 }
 
 TEST(Ground, ARingThatTouchesNowhereIsRefused) {
