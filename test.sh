@@ -7,4 +7,4 @@ source tools/common.sh
 install_packages run test
 cmake --preset release -DPELLUN_TESTS=ON
 cmake --build --preset release
-with_display ctest --preset release --parallel "$(nproc)" "$@"
+run_tests --preset release --parallel "$(nproc)" "$@"

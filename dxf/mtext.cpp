@@ -39,6 +39,15 @@ private:
 
 CString PlainMText(std::string_view text) {
     PlainText plain;
+    // A code's value ends at the first semicolon after it. That one is kept until the text has passed it, so that the
+    // text is searched once in all, and not to its end at every code of a text that has none.
+    const std::string_view whole = text;
+    std::size_t semicolon = whole.find(';');
+    const auto semicolonAhead = [&] {
+        const std::size_t at = whole.size() - text.size();
+        if (semicolon != std::string_view::npos && semicolon < at) semicolon = whole.find(';', at);
+        return semicolon == std::string_view::npos ? semicolon : semicolon - at;
+    };
     while (!text.empty()) {
         const std::size_t special = std::min(text.find_first_of("\\{}"), text.size());
         plain.AppendRun(text.substr(0, special));
@@ -51,11 +60,11 @@ CString PlainMText(std::string_view text) {
         }
 
         const char code = text[1];
-        const std::size_t end = text.find(';');
-        if (kCodesWithValue.find(code) != std::string_view::npos && end != std::string_view::npos) {
-            text.remove_prefix(end + 1);
-        } else if (code == 'S' && end != std::string_view::npos) {
-            plain.AppendRun(text.substr(2, end - 2));
+        const bool stack = code == 'S';
+        const bool takesValue = stack || kCodesWithValue.find(code) != std::string_view::npos;
+        if (const std::size_t end = takesValue ? semicolonAhead() : std::string_view::npos;
+            end != std::string_view::npos) {
+            if (stack) plain.AppendRun(text.substr(2, end - 2));
             text.remove_prefix(end + 1);
         } else {
             switch (code) {

@@ -22,11 +22,21 @@ public:
                       " 可以自由移动") {}
 };
 
+/// A file could not be written: it is removed, since what it holds is cut short, and so are the tables written beside
+/// it in the same run.
+class FileWriteError : public SolverError {
+public:
+    using SolverError::SolverError;
+};
+
 inline std::string ToText(std::string_view text) { return std::string(text); }
 inline std::string ToText(std::integral auto number) { return std::to_string(number); }
 
 /// Throws a `SolverError` made of the given texts and integers.
 [[noreturn]] void Fail(const auto&... pieces) { throw SolverError((ToText(pieces) + ...)); }
+
+/// Why a call of the system on a file failed, in words for the user: "磁盘已满" for ENOSPC. `error` is an errno value.
+std::string FileErrorReason(int error);
 
 /// Refuses a model that has more of `what` than the shared blocks hold.
 inline void CheckLimit(std::size_t count, std::size_t limit, std::string_view what) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -12,8 +13,6 @@ namespace beam {
 namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
-
-[[noreturn]] void FailToWrite(const std::string& path) { Fail("无法写入文件 ", path); }
 
 std::string Format(double value, std::chars_format format, int precision) {
     std::array<char, 340> buffer;  // holds the 309 digits of the largest double
@@ -26,11 +25,11 @@ OutputFile::OutputFile(std::string path) : m_path(std::move(path)), m_file(std::
     // Closing a file that was emptied and filled through one handle makes ext4 start writing it to disk, and the next
     // run waits for that, about as long as the analysis of a ring takes.
     if (m_file) m_file.reset(std::fopen(m_path.c_str(), "ab"));
-    if (!m_file) FailToWrite(m_path);
+    if (!m_file) Fail("无法写入文件 ", m_path, "：", FileErrorReason(errno));
 }
 
 OutputFile::~OutputFile() {
-    if (m_file) Flush();
+    if (m_file && Finish() != 0) std::remove(m_path.c_str());
 }
 
 OutputFile& OutputFile::Text(std::string_view text) {
@@ -57,20 +56,41 @@ OutputFile& OutputFile::Number(int width, std::string_view digits) {
 OutputFile& OutputFile::EndRecord() {
     m_pending += '\n';
     if (m_shown) std::cout << std::string_view(m_pending).substr(m_recordStart) << std::flush;
-    if (m_pending.size() >= kFlushSize && !Flush()) FailToWrite(m_path);
+    if (m_pending.size() >= kFlushSize) {
+        if (const int error = Flush(); error != 0) FailToWrite(error);
+    }
     m_recordStart = m_pending.size();
     return *this;
 }
 
 void OutputFile::Close() {
-    const bool flushed = Flush();
-    if (std::fclose(m_file.release()) != 0 || !flushed) FailToWrite(m_path);
+    if (const int error = Finish(); error != 0) FailToWrite(error);
 }
 
-bool OutputFile::Flush() {
+int OutputFile::Flush() {
+    errno = 0;
     const bool written = std::fwrite(m_pending.data(), 1, m_pending.size(), m_file.get()) == m_pending.size();
     m_pending.clear();
-    return written;
+    return written ? 0 : (errno != 0 ? errno : EIO);
+}
+
+/// Some file systems tell of a full disk only when the file is closed.
+int OutputFile::Finish() {
+    const int error = Flush();
+    errno = 0;
+    if (std::fclose(m_file.release()) != 0 && error == 0) return errno != 0 ? errno : EIO;
+    return error;
+}
+
+void OutputFile::Discard() {
+    m_pending.clear();
+    m_file.reset();
+    std::remove(m_path.c_str());
+}
+
+void OutputFile::FailToWrite(int error) {
+    Discard();
+    throw FileWriteError("无法写入文件 " + m_path + "：" + FileErrorReason(error));
 }
 
 std::string FormatFixed(double value, int decimals) {

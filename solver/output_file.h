@@ -18,7 +18,8 @@ class OutputFile {
 public:
     /// Creates the file, or empties it.
     explicit OutputFile(std::string path);
-    /// Keeps what was written before a failure, which shows how far the run came.
+    /// Keeps what was written before a failure of the run, which shows how far it came. A file that cannot take even
+    /// that is removed, as is one whose writing failed before: cut short somewhere, it would pass for a whole table.
     ~OutputFile();
 
     OutputFile& Text(std::string_view text);
@@ -48,9 +49,14 @@ public:
 
     /// Finishes the file. Only this tells whether all of it was written.
     void Close();
+    /// Removes the file, closed or not, with what it was still to take.
+    void Discard();
 
 private:
-    bool Flush();
+    /// The errno value of the failure, or 0.
+    int Flush();
+    int Finish();
+    [[noreturn]] void FailToWrite(int error);
 
     std::string m_path;
     FileHandle m_file;

@@ -1,5 +1,6 @@
 #include "solver/run.h"
 
+#include <array>
 #include <filesystem>
 
 #include "solver/analysis.h"
@@ -33,8 +34,15 @@ struct Outputs {
           echo(path + ".lst") {}
 
     void Close() {
-        for (OutputFile* file : {&tables, &model, &comparison, &plot, &echo}) file->Close();
+        for (OutputFile* file : Files()) file->Close();
     }
+
+    /// A run that could not write one of its files keeps none of its tables: they are not whole together.
+    void Discard() {
+        for (OutputFile* file : Files()) file->Discard();
+    }
+
+    std::array<OutputFile*, 5> Files() { return {&tables, &model, &comparison, &plot, &echo}; }
 
     OutputFile tables, model, comparison, plot, echo;
 };
@@ -79,15 +87,9 @@ void CreateIfMissing(const std::string& path) {
     if (!std::filesystem::exists(path, ignored)) FileHandle(std::fopen(path.c_str(), "ab"));
 }
 
-}  // namespace
-
-void RunAnalysis(const std::string& path, const std::string& measurementPath, int backAnalysis, int pressurePattern) {
-    ResetBlocks(backAnalysis, pressurePattern);
-    if (backAnalysis < 0 || backAnalysis > 2) Fail("IBACK 必须是 0、1 或 2");
-    const auto search = static_cast<Search>(backAnalysis);
-
-    LineReader lines(path);
-    Outputs outputs(path);
+/// The analysis proper, once its tables are open.
+void AnalyseInto(const std::string& path, const std::string& measurementPath, Search search, int pressurePattern,
+                 LineReader& lines, Outputs& outputs) {
     CreateIfMissing(measurementPath);
     ScratchFile scratch(kScratchName, kSkylineBlockTerms);
     RecordReader reader(lines, outputs.echo);
@@ -114,6 +116,22 @@ void RunAnalysis(const std::string& path, const std::string& measurementPath, in
     WriteDisplacementDump(dump, results.lastIncrement);
     dump.Close();
     PublishAnalysis(structure, results);
+}
+
+}  // namespace
+
+void RunAnalysis(const std::string& path, const std::string& measurementPath, int backAnalysis, int pressurePattern) {
+    ResetBlocks(backAnalysis, pressurePattern);
+    if (backAnalysis < 0 || backAnalysis > 2) Fail("IBACK 必须是 0、1 或 2");
+
+    LineReader lines(path);
+    Outputs outputs(path);
+    try {
+        AnalyseInto(path, measurementPath, static_cast<Search>(backAnalysis), pressurePattern, lines, outputs);
+    } catch (const FileWriteError&) {
+        outputs.Discard();
+        throw;
+    }
 }
 
 int RunMeshGenerator() {

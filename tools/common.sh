@@ -15,6 +15,21 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# run_tests CTEST_ARGUMENT...: runs ctest on a display. A test that skips itself passes in ctest, so under CI=true the run
+# then fails, once every test has run, and names each skip: nothing drops out unseen.
+run_tests() {
+    local log status=0
+    log=$(mktemp)
+    with_display ctest "$@" | tee "$log" || status=$?
+    if [[ ${CI:-} == true ]] && grep -q '(Skipped)$' "$log"; then
+        echo "Under CI every test must run. These skipped:"
+        grep '(Skipped)$' "$log"
+        status=1
+    fi
+    rm -f "$log"
+    return "$status"
+}
+
 has_display() { [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; }
 
 # with_display COMMAND...: runs the command on the user's display, or on a virtual one where there is none.

@@ -130,6 +130,14 @@ fs::path ThroughLinks(const fs::path& path) {
     return error ? path : target;
 }
 
+/// The copy takes the place of the file by a rename, which asks only for the right to write the folder: a file that
+/// its owner made read-only, or one that belongs to somebody else, would be replaced all the same. So an existing file
+/// is replaced only where its user, by the effective identity that the write runs under, may write the file itself,
+/// as the system decides it (mode, owner, group, access lists and read-only mounts alike).
+void RequireRightToReplace(const fs::path& target, const fs::path& path) {
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) Fail("写入", path, errno);
+}
+
 }  // namespace
 
 std::string DescribeFileError(int error) {
@@ -172,6 +180,7 @@ std::string ReadFile(const fs::path& path) {
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path target = ThroughLinks(path);
+    RequireRightToReplace(target, path);
     const fs::path folder = FolderOf(target);
     const std::string prefix = CopyPrefix(target.filename().native(), NameLimit(folder));
     RemoveLeftoverCopies(folder, prefix);

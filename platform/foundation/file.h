@@ -19,5 +19,6 @@ std::string ReadFile(const std::filesystem::path& path);
 
 /// Replaces the file in one step, so that a crash, a kill or a full disk leaves the old one whole. The new bytes first
 /// go to a copy beside it whose name fits the file system however long the file's own name is; copies that a killed
-/// writer left of this file are removed first, those that a running writer still holds are not.
+/// writer left of this file are removed first, those that a running writer still holds are not. An existing file that
+/// its user may not write is not replaced: that fails as any write does, and changes nothing.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -87,4 +87,16 @@ TEST_F(DxfExport, AFileThatCannotBeWrittenIsAnError) {
     ExpectOneMessage(Severity::kError, "打开DXF输出文件错误!");
 }
 
+TEST_F(DxfExport, AFileThatItsUserMayNotWriteIsKept) {
+    EXPECT_TRUE(RunAsOrdinaryUser(folder.Path(), [&] {
+        const std::string exported = Exported();
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        AddNew<CKWLine>(document);
+        dxf::Export(document, path);
+        ExpectOneMessage(Severity::kError, "打开DXF输出文件错误!\n无法写入文件“" + path.string() + "”：没有访问权限");
+        EXPECT_TRUE(ReadFile(path) == exported);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    }));
+}
+
 }  // namespace

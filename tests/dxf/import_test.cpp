@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "dxf/reader.h"
 #include "tests/dxf/dxf_fixture.h"
 #include "tests/support/damage.h"
@@ -180,6 +182,32 @@ TEST_F(DxfImport, MultiLineTextsKeepTheirWordsAndLoseTheirFormatCodes) {
     for (const auto& c : cases) {
         Import(File("0|MTEXT|8|0|10|0|20|0|" + c.value));
         EXPECT_EQ(document.GetObjects<CKWSimpleText>().back()->GetText(), c.text) << c.value;
+    }
+}
+
+TEST_F(DxfImport, AMultiLineTextIsReadInTimeInProportionToItsLengthWhateverCodesItHolds) {
+    constexpr std::size_t kRepeats = 1 << 20;
+    const auto repeated = [](std::string_view piece) {
+        std::string text;
+        for (std::size_t i = 0; i < kRepeats; ++i) text += piece;
+        return text;
+    };
+    const auto secondsToRead = [&](const std::string& value) {
+        const std::string file = File("0|MTEXT|8|0|10|0|20|0|1|" + value + "|");
+        const auto start = std::chrono::steady_clock::now();
+        Import(file);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // Letters alone set the pace of the machine, sanitizers and all. Searching the rest of the text at every code
+    // takes half a minute for these three megabytes.
+    const double letters = secondsToRead(repeated("AAA"));
+    const struct {
+        std::string value;
+        std::string text;
+    } cases[] = {{repeated("A\\P"), repeated("A\n")}, {repeated("\\fA"), repeated("\\fA")}};
+    for (const auto& c : cases) {
+        EXPECT_LT(secondsToRead(c.value), 10 * letters + 1.0) << c.value.substr(0, 6);
+        EXPECT_TRUE(document.GetObjects<CKWSimpleText>().back()->GetText() == c.text) << c.value.substr(0, 6);
     }
 }
 

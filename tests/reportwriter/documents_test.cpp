@@ -7,6 +7,7 @@
 #include "tests/support/damage.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/report_capture.h"
+#include "tests/support/sandbox.h"
 
 namespace {
 
@@ -80,6 +81,24 @@ TEST_F(Documents, AFailedSaveNamesTheFileAndKeepsTheOldName) {
     EXPECT_THAT([&] { word.SaveDoc("missing/b.doc"); }, ThrowsMessage<std::runtime_error>(HasSubstr("missing/b.doc")));
     word.SaveDoc();
     EXPECT_THAT(LinesOf("a.doc"), ElementsAre("text"));
+}
+
+TEST_F(Documents, AReportThatItsUserMayNotWriteIsKept) {
+    const TempDirectory folder;
+    EXPECT_TRUE(RunAsOrdinaryUser(folder.Path(), [&] {
+        const std::filesystem::path report = folder / "ring_计算书.doc";
+        WordInterface word;
+        word.CreatDoc(report.string(), false);
+        Type(word, "first");
+        word.SaveDoc();
+        const std::string saved = ReadFile(report);
+        std::filesystem::permissions(report, std::filesystem::perms::owner_read);
+        Type(word, "second");
+        EXPECT_THAT([&] { word.SaveDoc(); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(report.string()), HasSubstr("没有访问权限"))));
+        EXPECT_TRUE(ReadFile(report) == saved);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    }));
 }
 
 TEST_F(Documents, ATemplateIsFilledAtItsFieldsAndStaysAsItWas) {

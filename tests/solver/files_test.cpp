@@ -1,12 +1,15 @@
 // How the data file is read, and the columns of what is written.
+#include <cstring>
 #include <filesystem>
 
 #include "tests/solver/outcome.h"
+#include "tests/support/sandbox.h"
 
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A cantilever of 4 m with EI = 67500 and 10 kN at its tip, in every form that a field may take.
@@ -110,6 +113,34 @@ TEST(Files, AListingMayBeWrittenByHand) {
     deck.forces = {{3, 0, {0, -10, 0}}};
     ASSERT_EQ(Solve(deck), "");
     EXPECT_NEAR(Displacement(3, kUy), -640 / (3 * kExampleEI), 1e-12);
+}
+
+TEST(Files, ATableThatCannotBeWrittenSaysWhyAndNoTableIsLeftCutShort) {
+    const Deck deck{.steps = 8, .tableInterval = 1};  // some 300 kB of tables
+    const TempDirectory roomy;
+    const auto solveIn = [&](const std::filesystem::path& folder) {
+        const std::string file = folder / "ring.DAT";
+        WriteText(file, deck.Text());
+        const int back = 0, pattern = 3;
+        SEGMENT(file.data(), static_cast<int>(file.size()), kMeasurementFile, std::strlen(kMeasurementFile), &back,
+                &pattern);
+        return std::string(BeamLastError());
+    };
+    ASSERT_EQ(solveIn(roomy.Path()), "");
+
+    // Too small for the data file and the mesh listing, for the first 64 kB of a table, and for all of them.
+    for (const std::size_t bytes : {8 << 10, 32 << 10, 96 << 10, 256 << 10}) {
+        SCOPED_TRACE(bytes);
+        const SmallDisk disk(bytes);
+        if (!disk.IsMounted()) GTEST_SKIP() << "no right to mount a small file system";
+        const std::string error = solveIn(disk.Path());
+        EXPECT_THAT(error, AllOf(HasSubstr("无法写入文件 " + (disk / "ring.DAT").string()), HasSubstr("磁盘已满")));
+        for (const auto& entry : std::filesystem::directory_iterator(disk.Path())) {
+            const std::string name = entry.path().filename();
+            EXPECT_THAT(name, testing::AnyOf("ring.DAT", "ring.DAT.cor")) << "is left";
+            EXPECT_EQ(LinesOf(entry.path()), LinesOf(roomy / name)) << name << " is not whole";
+        }
+    }
 }
 
 }  // namespace

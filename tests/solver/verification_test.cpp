@@ -63,9 +63,10 @@ TEST(Verification, ExampleRingMeetsAnIndependentCalculation) {
          {424.25, 509.66},
          {-38.39, 41.47},
          0.01},
-        // The first row's frame plus 9.8·(99 − h) kPa inwards on each chord: the ground takes it at 166°–193°, and the
-        // node at 196° rests on it with 0.891 of its springs; gives 2495.25 … 2567.02, −24.41 … 36.00.
-        {"external water 99 m", Deck{}.AddWater(99, -1), {2495, 2567}, {-24.4, 35.9}, 0.03},
+        // The first row's frame plus 9.8·(99 − h) kPa inwards on each chord, lumped as in the internal-water row: with
+        // whole springs at 166°–196° and none elsewhere every node in contact moves out (the one at 196° by 7.35e-5 m)
+        // and every other node in, so that state settles; gives 2495.25 … 2567.02, −24.39 … 35.76.
+        {"external water 99 m", Deck{}.AddWater(99, -1), {2495.25, 2567.02}, {-24.39, 35.76}, 0.01},
         // The first row's frame, alone or as three rings without stagger, plus 9.8·(30 − h) kPa outwards on each
         // chord, h above the invert, lumped as (2pi + pj)/6; gives −454.43 … −432.85, −5.33 … 7.75.
         {"internal water 30 m, A-B-A", Deck{.arrangement = 2}.AddWater(30, 1), {-454.4, -432.9}, {-5.3, 7.8}, 0.01},

@@ -1,10 +1,16 @@
 #include "tests/support/sandbox.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <grp.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 TempDirectory::TempDirectory() {
     std::string name = std::filesystem::temp_directory_path() / "pellun-test-XXXXXX";
@@ -23,6 +29,45 @@ SmallDisk::SmallDisk(std::size_t bytes)
 
 SmallDisk::~SmallDisk() {
     if (m_mounted) umount2(m_folder.Path().c_str(), MNT_DETACH);
+}
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+/// True when the process now runs as an ordinary user who owns `folder`.
+bool BecomeOrdinaryUser(const std::filesystem::path& folder) {
+    if (geteuid() != 0) return true;
+    return chown(folder.c_str(), kNobody, kNobody) == 0 && setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 &&
+           setuid(kNobody) == 0 && geteuid() == kNobody;
+}
+
+}  // namespace
+
+bool RunAsOrdinaryUser(const std::filesystem::path& folder, const std::function<void()>& job) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child == 0) {
+        bool ran = BecomeOrdinaryUser(folder);
+        if (!ran) {
+            std::perror("cannot become an ordinary user");
+        } else {
+            try {
+                job();
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "the job threw: %s\n", error.what());
+                ran = false;
+            }
+        }
+        std::fflush(nullptr);
+        // Nothing of the parent's is torn down here: its directories are still its own.
+        std::_Exit(ran && !testing::Test::HasFailure() ? 0 : 1);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 Sandbox::Sandbox() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 /// A new, empty directory that is removed with all that is in it.
 class TempDirectory {
@@ -35,6 +36,11 @@ private:
     TempDirectory m_folder;
     bool m_mounted;
 };
+
+/// Runs `job` in a child process as the ordinary user "nobody", to whom `folder` is given first: root passes every mode
+/// bit, so rights can only be tried without it. Run by another user, the child stays that user. True when the job ran
+/// to its end without a failure of the test.
+bool RunAsOrdinaryUser(const std::filesystem::path& folder, const std::function<void()>& job);
 
 /// Gives the process, and those it starts, a working directory and settings of their own.
 class Sandbox {

@@ -8,8 +8,17 @@ namespace {
 
 using enum Code;
 
-// Every figure is worked by hand from the codes' formulas, with the default parameters.
+// Every figure is worked by hand from the codes' formulas, with the default parameters; b = 1000, h = 300, a = a' = 35,
+// h0 = 265 mm, e0 = |M/N|. The working of each table stands above it.
 
+// A0 = bh + n·(As + As'), W0 = I0/yt of the transformed section; the section resists γ·ft·W0 in bending, that over
+// (e0 − W0/A0) in compression and over (e0 + γ·W0/A0') in tension, and ft·A0 in axial tension.
+// DL: n = 2e5/2.8e4 = 7.1429, A0 = 321428.6, W0 = 17167779, W0/A0 = 53.41, γ = 1.705, ft = 0.7 × 1.75 = 1.225, so
+// γ·ft·W0 = 35.86 kN·m; load γd = 1.2 × N (or M). Tension 1.225 × A0 = 393.75 kN; e0 = 200: 35.857e6/146.59 = 244.61,
+// and in tension 35.857e6/(200 + 1.705 × 53.41) = 123.19; e0 = 20 lies in the core: 35.857e6/(20 − 53.41) = −1073.22.
+// SL: n = 7.6923, A0 = 323076.9, W0 = 17334896 (2250 a face: 334615.3, 18051920), γ = 1.6585, Rf = 16/10.2; Kf = 1.1
+// for e0 ≤ (h0 − a')/2 = 115, else 1.2. Tension (200/10.2)·4500 + Rf·bh = 558.82 kN; bending 45.10 kN·m; e0 = 200
+// in compression 308.16, in tension (A0' = A0 + As) 156.35; e0 = 50 in tension 325.76; e0 = 0 in compression −840.51.
 TEST(CrackResistance, GivesBothSidesAndTheVerdict) {
     const struct {
         const char* name;
@@ -97,6 +106,21 @@ TEST(CrackChecks, OfTheExamplesExtremesWorkedByHand) {
     }
 }
 
+// DL: w = α·1.6·1.0·(σs/Es)·(3c + 0.1·18/ρte), Es = 2e5, c = a within 20 … 65, ρte = As/(2·(c + 9)·b), at least 0.03;
+// forces × γd = 1.2. Bending, α = 1.15, σs = M/(0.87·h0): 1500 mm², σs = 173.50, ρte = 0.0170, w = 0.2634; 4000 mm²,
+// σs = 130.12, ρte = 0.0455, w = 0.1731; a = 80 takes c = 65, h0 = 220: σs = 208.99, w = 0.4903. Compression, α = 1.0:
+// e0 = 140 < 0.55·h0 has none; e0 = 400, e = 515, z = (0.87 − 0.12·(h0/e)²)·h0 = 222.13, σs = N·(e/z − 1)/As
+// = 197.77, w = 0.2611; l0 = 6 m, l0/h = 20 > 14: η = 1 + 20²/(4000·e0/h0) = 1.0662, e = 541.50, z = 222.93,
+// σs = 214.35, w = 0.2829. Axial tension, α = 1.3: Ate = 4 × 44 × (1000 + 300 − 35 − 35) = 216480, σs = 75.00, ρte
+// = 0.0370, w = 0.1199. Eccentric tension, α = 1.15, e = e0 − h/2 + a, σs = N·(1 + 1.1·e/h0)/As: e = −65, no
+// compressed zone, σs = 219.06 on the larger layer, ρte = 0.03, w = 0.3325; e = 385, σs = 155.89, w = 0.2074.
+// SL: w = 2·L·(ψ·(σg − 200/10.2)/Eg − 0.00007), L = (6 + k·18/μ) × 0.7, ψ = 1 − p·Rf/(μ·σg), Eg = 2e6/10.2, Rf =
+// 16/10.2; none where σg ≤ 200/10.2 or w < 0. Bending, k 0.06, p 0.25, z = (0.93 − 5μ)·h0, μ = 885/265000: M = 1 gives
+// σg = 4.67; M = 10, σg = 46.69, ψ = −1.515 and w < 0; M = 50, σg = 233.44, ψ = 0.4970, L = 230.57, w = 0.2176.
+// Compression with e0 < h/2 has none; e0 = 400, μ = 0.00755, z = min((0.8 + 0.1·e0/h − 5μ)·h0, (0.93 − 5μ)·h)
+// = 237.33, σg = N·(e/z − 1)/As = 146.24, ψ = 0.6873, L = 96.02, w = 0.0718. Tension between the layers, μ =
+// 2As/(b·h0), σg = N/(2As) = 200.00, ψ = 0.7090, L = 137.76, w = 0.1604; outside, σg = N·(e/z + 1)/As = 180.05, ψ =
+// 0.6537, L = 129.41, w = 0.1203.
 TEST(CrackWidth, GivesTheWidthAndTheVerdict) {
     const struct {
         const char* name;

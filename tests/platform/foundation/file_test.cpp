@@ -79,6 +79,32 @@ TEST(File, ANameAsLongAsTheSystemTakesIsSavedAgainAndAgain) {
                 testing::ThrowsMessage<CFileException>(HasSubstr("文件名太长")));
 }
 
+TEST(File, AFileThatItsUserMayNotWriteIsKeptAndANewOneWritten) {
+    const TempDirectory folder;
+    // Made before the folder is given away: a file of somebody else's, which its folder's owner could rename over.
+    WriteFileAtomically(folder / "theirs.vqs", "theirs");
+    fs::permissions(folder / "theirs.vqs", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+
+    EXPECT_TRUE(RunAsOrdinaryUser(folder.Path(), [&] {
+        WriteFileAtomically(folder / "ring.vqs", "old");
+        WriteFileAtomically(folder / "ring.vqs", "mine");
+        EXPECT_EQ(ReadFile(folder / "ring.vqs"), "mine");
+        fs::permissions(folder / "ring.vqs", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::create_symlink("ring.vqs", folder / "link.vqs");
+        const std::vector<std::string> before = NamesIn(folder.Path());
+
+        for (const char* name : {"ring.vqs", "link.vqs", "theirs.vqs"}) {
+            EXPECT_THAT([&] { WriteFileAtomically(folder / name, "new"); },
+                        testing::ThrowsMessage<CFileException>(
+                            AllOf(HasSubstr((folder / name).string()), HasSubstr("没有访问权限"))))
+                << name;
+        }
+        EXPECT_EQ(ReadFile(folder / "ring.vqs"), "mine");
+        EXPECT_EQ(ReadFile(folder / "theirs.vqs"), "theirs");
+        EXPECT_THAT(NamesIn(folder.Path()), UnorderedElementsAreArray(before));
+    }));
+}
+
 /// Another process that writes the file over and over, as a program that saves a large document.
 class Writer {
 public:

@@ -147,6 +147,25 @@ TEST_F(Document, AFailedSaveSaysSoAndLeavesItModified) {
     EXPECT_TRUE(document.GetPathName().empty());
 }
 
+TEST_F(Document, AFileThatItsUserMayNotWriteIsNotReplacedBySaving) {
+    EXPECT_TRUE(RunAsOrdinaryUser(folder.Path(), [&] {
+        const std::filesystem::path path = folder / "ring.vqs";
+        ASSERT_TRUE(document.OnSaveDocument(path));
+        const std::string saved = ReadFile(path);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        AddNew<CKWLine>(document);
+
+        EXPECT_FALSE(document.OnSaveDocument(path));
+        EXPECT_THAT(messages.Take(), ElementsAre(testing::Field(
+                                         &Message::text, AllOf(HasSubstr("文档未能保存"), HasSubstr(path.string()),
+                                                               HasSubstr("没有访问权限")))));
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(document.GetPathName(), path);
+        EXPECT_TRUE(ReadFile(path) == saved);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    }));
+}
+
 TEST_F(Document, RefusesForeignNewerAndCutFilesWithTheReason) {
     const std::string bytes = Store(document);
     std::string newer = bytes;
