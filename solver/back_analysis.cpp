@@ -112,6 +112,8 @@ Results BackAnalyse(Search search, const MeasurementFile& file, Model& model, St
             const double value =
                 jointTrace ? JointCurveMisfit(structure, curve, *jointTrace) : MeasurementMisfit(structure, file.sets);
             return value < kUnusable ? value : kUnusable;
+        } catch (const FileError&) {
+            throw;  // No other trial can do without the file.
         } catch (const SolverError&) {
             if (trial == start) throw;
             return kUnusable;

@@ -22,18 +22,28 @@ public:
                       " 可以自由移动") {}
 };
 
-/// A file could not be written: it is removed, since what it holds is cut short, and so are the tables written beside
-/// it in the same run.
-class FileWriteError : public SolverError {
+/// A file of the run could not be made, written or read. That says nothing of the model: a back analysis cannot step
+/// around it as it steps around a trial that cannot be analysed.
+class FileError : public SolverError {
 public:
     using SolverError::SolverError;
+};
+
+/// A file could not be written: it is removed, since what it holds is cut short, and so are the tables written beside
+/// it in the same run.
+class FileWriteError : public FileError {
+public:
+    using FileError::FileError;
 };
 
 inline std::string ToText(std::string_view text) { return std::string(text); }
 inline std::string ToText(std::integral auto number) { return std::to_string(number); }
 
-/// Throws a `SolverError` made of the given texts and integers.
-[[noreturn]] void Fail(const auto&... pieces) { throw SolverError((ToText(pieces) + ...)); }
+/// Throws an `Error` made of the given texts and integers.
+template <std::derived_from<SolverError> Error = SolverError>
+[[noreturn]] void Fail(const auto&... pieces) {
+    throw Error((ToText(pieces) + ...));
+}
 
 /// Why a call of the system on a file failed, in words for the user: "磁盘已满" for ENOSPC. `error` is an errno value.
 std::string FileErrorReason(int error);

@@ -33,11 +33,13 @@ OutputFile::~OutputFile() {
 }
 
 OutputFile& OutputFile::Text(std::string_view text) {
+    RequireOpen();
     m_pending += text;
     return *this;
 }
 
 OutputFile& OutputFile::Blanks(int count) {
+    RequireOpen();
     m_pending.append(count, ' ');
     return *this;
 }
@@ -54,6 +56,7 @@ OutputFile& OutputFile::Number(int width, std::string_view digits) {
 }
 
 OutputFile& OutputFile::EndRecord() {
+    RequireOpen();
     m_pending += '\n';
     if (m_shown) std::cout << std::string_view(m_pending).substr(m_recordStart) << std::flush;
     if (m_pending.size() >= kFlushSize) {
@@ -64,6 +67,7 @@ OutputFile& OutputFile::EndRecord() {
 }
 
 void OutputFile::Close() {
+    RequireOpen();
     if (const int error = Finish(); error != 0) FailToWrite(error);
 }
 
@@ -83,14 +87,20 @@ int OutputFile::Finish() {
 }
 
 void OutputFile::Discard() {
+    if (m_discarded.empty()) m_discarded = "无法写入文件 " + m_path + "：该文件已删除";
     m_pending.clear();
     m_file.reset();
     std::remove(m_path.c_str());
 }
 
 void OutputFile::FailToWrite(int error) {
+    m_discarded = "无法写入文件 " + m_path + "：" + FileErrorReason(error);
     Discard();
-    throw FileWriteError("无法写入文件 " + m_path + "：" + FileErrorReason(error));
+    throw FileWriteError(m_discarded);
+}
+
+void OutputFile::RequireOpen() const {
+    if (!m_discarded.empty()) throw FileWriteError(m_discarded);
 }
 
 std::string FormatFixed(double value, int decimals) {

@@ -49,10 +49,13 @@ public:
 
     /// Finishes the file. Only this tells whether all of it was written.
     void Close();
-    /// Removes the file, closed or not, with what it was still to take.
+    /// Removes the file, closed or not, with what it was still to take. From then on every write and `Close` throws
+    /// a `FileWriteError`: a caller that goes on is told why the file is gone, and never writes to it again.
     void Discard();
 
 private:
+    /// Throws the failure that discarded the file, if it was discarded.
+    void RequireOpen() const;
     /// The errno value of the failure, or 0.
     int Flush();
     int Finish();
@@ -63,6 +66,7 @@ private:
     std::string m_pending;
     std::size_t m_recordStart = 0;  ///< in `m_pending`
     bool m_shown = false;
+    std::string m_discarded;  ///< why the file is gone, or empty
 };
 
 /// `value` in fixed-point notation; a value that rounds to zero has no sign.

@@ -16,7 +16,7 @@ ScratchFile::ScratchFile(std::string path, int blockTerms) : m_path(std::move(pa
     std::error_code ignored;
     if (std::filesystem::is_regular_file(m_path, ignored)) std::filesystem::remove(m_path, ignored);
     m_file.reset(std::fopen(m_path.c_str(), "w+bx"));
-    if (!m_file) Fail("无法在当前目录创建临时文件 ", m_path, "：", FileErrorReason(errno));
+    if (!m_file) Fail<FileError>("无法在当前目录创建临时文件 ", m_path, "：", FileErrorReason(errno));
     std::filesystem::remove(m_path, ignored);
     std::setvbuf(m_file.get(), nullptr, _IONBF, 0);
 }
@@ -24,13 +24,13 @@ ScratchFile::ScratchFile(std::string path, int blockTerms) : m_path(std::move(pa
 void ScratchFile::Write(int block, std::span<const double> terms) {
     errno = 0;
     if (!Seek(block) || std::fwrite(terms.data(), sizeof(double), terms.size(), m_file.get()) != terms.size()) {
-        Fail("无法写入临时文件 ", m_path, "：", FileErrorReason(errno != 0 ? errno : EIO));
+        Fail<FileError>("无法写入临时文件 ", m_path, "：", FileErrorReason(errno != 0 ? errno : EIO));
     }
 }
 
 void ScratchFile::Read(int block, std::span<double> terms) {
     if (!Seek(block) || std::fread(terms.data(), sizeof(double), terms.size(), m_file.get()) != terms.size()) {
-        Fail("无法读取临时文件 ", m_path);
+        Fail<FileError>("无法读取临时文件 ", m_path);
     }
 }
 

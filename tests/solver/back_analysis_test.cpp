@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include "tests/solver/outcome.h"
+#include "tests/support/sandbox.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -87,6 +89,25 @@ TEST(BackAnalysis, FitsAJointStiffnessToTheCurveOfTheDataFile) {
     EXPECT_NEAR(beam::propertiesBlock.JM[2][0], 1e5, 10);
     // The first trial: 250 kN·m turn the joint by 6.25 mrad, where the curve has 625 kN·m.
     EXPECT_EQ(LinesOf("QPD.U03").at(1), "   1      6.2500      0.2500      0.6250");
+}
+
+// Each trial writes one record of the joint trace a step: past 100 kB the trace cannot be written, some ten trials on.
+TEST(BackAnalysis, ATraceThatCannotBeWrittenEndsTheSearchWithItsReason) {
+    WriteText(kMeasurementFile, ParameterLines({{4, 1, 40000}}) + Counts(0, 0, 0, 0));
+    Deck deck = Cantilever(5);
+    deck.steps = 200;
+    deck.forces = {{5, 0, {0, -500, 0}}};
+    WriteText(kDataFile, deck.Text());
+    const auto search = [] {
+        LimitFileSize(100 << 10);
+        EXPECT_THAT(SolveFile(1), AllOf(HasSubstr("无法写入文件 QPD.U03"), HasSubstr("文件超出了允许的大小")));
+        EXPECT_FALSE(std::filesystem::exists("QPD.U03"));
+        EXPECT_THAT(Output(".out"), testing::IsEmpty()) << "no table of the run is left";
+        // The search's own trace shows how far it came, and that it did not go on to an answer.
+        EXPECT_THAT(LinesOf("simp.out"), AllOf(testing::SizeIs(testing::Gt(10)),
+                                               testing::Not(Contains(HasSubstr("THESE ARE FINAL ANSWERS")))));
+    };
+    EXPECT_TRUE(RunInChild(search));
 }
 
 // A ring pinched by P has the moment P·R·(1/π − |sin ψ|/2) and the thrust P·|sin ψ|/2 at ψ from the load.

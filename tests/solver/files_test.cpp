@@ -2,6 +2,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "solver/error.h"
+#include "solver/output_file.h"
 #include "tests/solver/outcome.h"
 #include "tests/support/sandbox.h"
 
@@ -141,6 +143,27 @@ TEST(Files, ATableThatCannotBeWrittenSaysWhyAndNoTableIsLeftCutShort) {
             EXPECT_EQ(LinesOf(entry.path()), LinesOf(roomy / name)) << name << " is not whole";
         }
     }
+}
+
+TEST(Files, AFileThatFailedOnceFailsEveryLaterWriteWithTheFirstReasonAndACutShortOneIsRemoved) {
+    const auto writeBeyondTheLimit = [] {
+        LimitFileSize(100);
+        beam::OutputFile trace("trace.out");
+        const auto fails = testing::ThrowsMessage<beam::FileWriteError>(
+            AllOf(HasSubstr("无法写入文件 trace.out"), HasSubstr("文件超出了允许的大小")));
+        const std::string wide(1 << 17, 'x');  // more than is written at once
+        EXPECT_THAT([&] { trace.Record(wide); }, fails);
+        EXPECT_THAT([&] { trace.Record(wide); }, fails);
+        EXPECT_THAT([&] { trace.Close(); }, fails);
+        EXPECT_FALSE(std::filesystem::exists("trace.out"));
+
+        // The last records of a table go out as it is dropped, as a failing run drops it: cut short, it is removed.
+        { beam::OutputFile("table.out").Record(std::string(200, 'x')); }
+        EXPECT_FALSE(std::filesystem::exists("table.out"));
+        { beam::OutputFile("short.out").Record("kept"); }
+        EXPECT_THAT(LinesOf("short.out"), testing::ElementsAre("kept"));
+    };
+    EXPECT_TRUE(RunInChild(writeBeyondTheLimit));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "tests/support/sandbox.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <grp.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -44,21 +46,17 @@ bool BecomeOrdinaryUser(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool RunAsOrdinaryUser(const std::filesystem::path& folder, const std::function<void()>& job) {
+bool RunInChild(const std::function<void()>& job) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
     if (child == 0) {
-        bool ran = BecomeOrdinaryUser(folder);
-        if (!ran) {
-            std::perror("cannot become an ordinary user");
-        } else {
-            try {
-                job();
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "the job threw: %s\n", error.what());
-                ran = false;
-            }
+        bool ran = true;
+        try {
+            job();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "the job threw: %s\n", error.what());
+            ran = false;
         }
         std::fflush(nullptr);
         // Nothing of the parent's is torn down here: its directories are still its own.
@@ -67,7 +65,24 @@ bool RunAsOrdinaryUser(const std::filesystem::path& folder, const std::function<
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    if (WIFSIGNALED(status)) ADD_FAILURE() << "the child ended by signal " << WTERMSIG(status);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void LimitFileSize(std::size_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::system_error(errno, std::generic_category(), "setrlimit");
+}
+
+bool RunAsOrdinaryUser(const std::filesystem::path& folder, const std::function<void()>& job) {
+    return RunInChild([&] {
+        if (!BecomeOrdinaryUser(folder))
+            throw std::system_error(errno, std::generic_category(), "cannot become an ordinary user");
+        job();
+    });
 }
 
 Sandbox::Sandbox() {

@@ -37,6 +37,14 @@ private:
     bool m_mounted;
 };
 
+/// Runs `job` in a child process, so that what it does to the process, such as its limits, reaches no other test. True
+/// when the job ran to its end without a failure of the test; a child that crashes is a failure.
+bool RunInChild(const std::function<void()>& job);
+
+/// Lets the process write no file beyond `bytes`, root included: a write past it fails with EFBIG instead of ending the
+/// process. For a child of `RunInChild`.
+void LimitFileSize(std::size_t bytes);
+
 /// Runs `job` in a child process as the ordinary user "nobody", to whom `folder` is given first: root passes every mode
 /// bit, so rights can only be tried without it. Run by another user, the child stays that user. True when the job ran
 /// to its end without a failure of the test.
