@@ -3,17 +3,15 @@
 #include <clocale>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QScopeGuard>
-#include <QUrl>
 
 #include "platform/foundation/viewer.h"
+#include "platform/host/frame/desktop_opener.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/opengl_driver.h"
-#include "platform/widgets/qt_conversions.h"
 #include "platform/widgets/unattended_mode.h"
 
 namespace {
@@ -79,16 +77,6 @@ void RequireOpenGL() {
     KeepOpenGLDriverLoaded();
 }
 
-void OpenOnDesktop(const std::filesystem::path& path) {
-    QMetaObject::invokeMethod(
-        qApp,
-        [path] {
-            if (QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)))) return;
-            AfxMessageBox(Format("已生成 %s，但没有找到能打开它的程序。", path.string()), Severity::kInformation);
-        },
-        Qt::QueuedConnection);
-}
-
 /// Runs `work` and gives its exit status; an exception is shown to whoever gets messages now, and is a failure.
 int Guarded(const std::function<int()>& work) {
     try {
@@ -111,7 +99,8 @@ int RunUnattended(const Arguments& arguments, const PlugInNames& plugIns) {
 
 int RunInteractive(const Arguments& arguments, const PlugInNames& plugIns) {
     const ScopedMessageSink messageBoxes(ShowMessageBox);
-    const auto restoreViewer = qScopeGuard([previous = SetViewer(OpenOnDesktop)] { SetViewer(previous); });
+    const Viewer desktop = [](const std::filesystem::path& path) { OpenOnDesktop(path); };
+    const auto restoreViewer = qScopeGuard([previous = SetViewer(desktop)] { SetViewer(previous); });
     return Guarded([&] {
         RequireOpenGL();
         CKWApp app(plugIns);
