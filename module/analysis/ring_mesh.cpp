@@ -47,12 +47,10 @@ void GenerateRingMesh(CKWDoc& doc) {
     }
 }
 
-bool IsRingMeshCurrent(const CKWDoc& doc) try {
+bool IsRingMeshCurrent(const CKWDoc& doc) {
     const MeshGenerator& mesh = DivideArcs(doc);
     return std::ranges::equal(
         doc.GetObjects<CKWNode>(), std::views::iota(0, mesh.GetNodeCount()), [&](const CKWNode* node, int index) {
             return node->GetNodeNum() == index + 1 && Coincide(node->GetPosition(), PositionOf(mesh, index));
         });
-} catch (const AnalysisError&) {
-    return false;
 }

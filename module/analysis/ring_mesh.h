@@ -8,5 +8,7 @@ class CKWDoc;
 void GenerateRingMesh(CKWDoc& doc);
 
 /// Whether the document has the mesh that its arcs give now. The solver divides the arcs anew for each analysis and
-/// takes the loads by node number, so on any other mesh they would land in the wrong places.
+/// takes the loads by node number, so on any other mesh they would land in the wrong places. Throws an AnalysisError
+/// with the reason when the arcs cannot be divided, as when a working file cannot be written: that tells nothing of
+/// the mesh.
 bool IsRingMeshCurrent(const CKWDoc& doc);

@@ -32,6 +32,24 @@ constexpr auto kLeftoverAfter = std::chrono::minutes(10);
 constexpr std::array<std::string_view, 8> kBesideTheDataFile{"",     ".out", ".axy", ".ard",
                                                              ".grp", ".lst", ".cor", ".lock"};
 
+/// What the names of the solver's files in the working directory begin with: the ring's geometry "QPD.DAT", the
+/// lists of its mesh and the scratch files of an analysis. They are named without a folder.
+constexpr std::string_view kWorkingFiles = "QPD.";
+
+/// Throws an AnalysisError for `reason`. A reason that names a working file, which it does without a folder, is
+/// followed by the folder: that tells the user which disk is full, and the folder is the program's own, which the user
+/// sees nowhere else.
+[[noreturn]] void Fail(std::string reason) {
+    if (reason.find(kWorkingFiles) != std::string::npos) {
+        std::error_code lost;
+        const fs::path folder = fs::current_path(lost);
+        reason += lost ? Format("\n程序的工作文件夹已无法访问（%s），请保存文档后重新启动程序。",
+                                DescribeFileError(lost.value()))
+                       : Format("\n求解器的工作文件 %s* 在程序的工作文件夹中：\n%s", kWorkingFiles, folder.string());
+    }
+    throw AnalysisError(reason);
+}
+
 /// The data file and the solver's tables beside it, held for one program until this object ends. A lock that a killed
 /// program left is taken over.
 class DataFileLock {
@@ -44,8 +62,8 @@ public:
             if (m_lock.tryLock(0)) return;
             const int reason = errno;
             if (m_lock.error() == QLockFile::PermissionError || m_lock.error() == QLockFile::UnknownError) {
-                throw AnalysisError(Format("无法写入文件“%s.lock”：%s", file.string(),
-                                           DescribeFileError(reason != 0 ? reason : EACCES)));
+                Fail(Format("无法写入文件“%s.lock”：%s", file.string(),
+                            DescribeFileError(reason != 0 ? reason : EACCES)));
             }
             if (steady_clock::now() >= deadline) {
                 throw AnalysisRefused(
@@ -65,7 +83,7 @@ std::string ReadBack(const fs::path& file) {
     try {
         return ReadFile(file);
     } catch (const CFileException& error) {
-        throw AnalysisError(error.what());
+        Fail(error.what());
     }
 }
 
@@ -91,15 +109,15 @@ void RunOnDataFile(const fs::path& file, std::string_view records, const std::fu
     try {
         WriteFileAtomically(file, records);
     } catch (const CFileException& error) {
-        throw AnalysisError(error.what());
+        Fail(error.what());
     }
     beam::propertiesBlock.DTOL = kMergeDistance;
     solve();
-    if (const CString reason = BeamLastError(); !reason.empty()) throw AnalysisError(reason);
+    if (const CString reason = BeamLastError(); !reason.empty()) Fail(reason);
     // A program that keeps no lock may have written the file meanwhile. The results are in this process's memory and
     // nobody else can change them once the solver is done with the file, so this is the last check they need.
     if (ReadBack(file) != records) {
-        throw AnalysisError(
+        Fail(
             Format("数据文件“%s”在求解期间被别的程序改写，所得结果不属于此模型，未被采用。\n"
                    "请再次分析求解。",
                    file.string()));

@@ -26,6 +26,11 @@ void DivideArcs(const std::vector<CKWSegmentArc*>& arcs, int divisionCount) {
     }
 }
 
+/// Why the arcs could not be divided, as both commands that divide them tell it.
+void ShowMeshFailure(std::string_view headline, const AnalysisError& error) {
+    AfxMessageBox(Format("%s\n\n%s", headline, error.what()), Severity::kError);
+}
+
 }  // namespace
 
 void CQZInterPellunSTDoc::MapAnalysisCommands() {
@@ -49,7 +54,7 @@ void CQZInterPellunSTDoc::OnGenerateMesh() {
         DeleteAllMesh();
         GenerateRingMesh(*this);
     } catch (const AnalysisError& error) {
-        AfxMessageBox(Format("无法剖分网格。\n\n%s", error.what()), Severity::kError);
+        ShowMeshFailure("无法剖分网格。", error);
         return;
     }
     m_pModel->ReapplyLoads();
@@ -65,8 +70,13 @@ void CQZInterPellunSTDoc::DeleteAllMesh() {
 
 void CQZInterPellunSTDoc::OnAnalyse() {
     if (!CheckSection() || !CheckMesh()) return;
-    if (!IsRingMeshCurrent(*this)) {
-        AfxMessageBox(IDS_NO_MESH, Severity::kError);
+    try {
+        if (!IsRingMeshCurrent(*this)) {
+            AfxMessageBox(IDS_NO_MESH, Severity::kError);
+            return;
+        }
+    } catch (const AnalysisError& error) {
+        ShowMeshFailure("无法分析求解：核对网格时未能剖分管片弧段。", error);
         return;
     }
     if (!m_pModel->CheckBeforeAnalysis() || !EnsurePathName()) return;

@@ -271,6 +271,25 @@ TEST_F(Analysis, AnIncompleteModelIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(m_folder / "ring.DAT"));
 }
 
+TEST_F(Analysis, AWorkingFolderThatIsGoneIsToldAndChangesNothing) {
+    Solve();
+    m_doc.OnSaveDocument(m_folder / "ring.vqs");
+    const CBeamFEMPost* results = m_doc.GetResults();
+    const auto before = Contents(m_folder.Path());
+
+    const fs::path working = fs::current_path();
+    fs::remove_all(working);
+    const CString shown = Analyse();
+    fs::create_directory(working);
+    fs::current_path(working);
+
+    EXPECT_THAT(shown, AllOf(StartsWith("无法分析求解"), HasSubstr("QPD.DAT"), HasSubstr("工作文件夹已无法访问"),
+                             HasSubstr("不存在")));
+    EXPECT_EQ(m_doc.GetResults(), results);
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(Contents(m_folder.Path()), before);
+}
+
 TEST_F(Analysis, ArcsThatCannotBeMeshedLeaveNoMesh) {
     m_doc.DeleteAllMesh();
     const std::vector<CKWSegmentArc*> arcs = m_doc.GetObjects<CKWSegmentArc>();

@@ -1,3 +1,6 @@
+#include <csignal>
+#include <sys/resource.h>
+
 #include <QIcon>
 #include <QImage>
 #include <QScrollBar>
@@ -18,8 +21,10 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Shell : public LiningHost {
 protected:
@@ -105,6 +110,66 @@ TEST_F(Shell, MeshingAsksFirstAndTakesTheResultsWithTheOldMesh) {
     EXPECT_FALSE(Document().GetResults());
     EXPECT_FALSE(QueryCommand(ID_SHOW_MOMENT).IsEnabled());
     EXPECT_TRUE(Shows<CKWBndFrc>());
+}
+
+/// Lets no file of the process grow beyond `bytes` while it lives: a write beyond fails with EFBIG, as one on a full
+/// disk fails with ENOSPC, and root is held to it as well.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_usual);
+        const rlimit limit{bytes, m_usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_usual);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_usual{};
+    void (*m_handler)(int);
+};
+
+TEST_F(Shell, CommandsThatCannotWriteTheWorkingFolderNameItsFileAndChangeNothing) {
+    SolveExample();
+    Run(ID_FILE_SAVE);
+    const CBeamFEMPost* results = Document().GetResults();
+    const std::size_t nodes = Document().CollectNodes().size();
+    const int divisions = Document().GetObjects<CKWSegmentArc>().front()->GetDivisionCount();
+    const std::string workingFolder = std::filesystem::current_path().string();
+
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"无法分析求解", [&] { Run(ID_ANALYSE); }},
+        {"无法剖分网格",
+         [&] {
+             Run(ID_GENERATE_MESH, [](DialogDriver& dialog) {
+                 dialog.Type(CDlgMeshControl::IDC_DIVISION_COUNT, "3");
+                 dialog.Ok();
+             });
+         }},
+    };
+    // The ring's geometry takes 1237 bytes and its lock 92; the solver's list of the mesh takes several thousand.
+    const std::pair<rlim_t, const char*> limits[] = {{1024, "“QPD.DAT”"}, {2048, "QPD.O1"}};
+    for (const auto& [headline, run] : commands) {
+        for (const auto& [bytes, file] : limits) {
+            SCOPED_TRACE(Format("%s, %d bytes", headline, bytes));
+            {
+                const FileSizeLimit full(bytes);
+                run();
+            }
+            const std::vector<CString> shown = m_messages.TakeTexts();
+            ASSERT_FALSE(shown.empty());
+            EXPECT_THAT(shown.back(), AllOf(StartsWith(headline), HasSubstr(file), HasSubstr("文件超出了允许的大小"),
+                                            HasSubstr("：\n" + workingFolder)));
+            EXPECT_EQ(Document().GetResults(), results);
+            EXPECT_EQ(Document().CollectNodes().size(), nodes);
+            EXPECT_EQ(Document().GetObjects<CKWSegmentArc>().front()->GetDivisionCount(), divisions);
+            EXPECT_FALSE(Document().IsModified());
+        }
+    }
 }
 
 TEST_F(Shell, AnUnnamedDocumentIsSavedBeforeItsAnalysis) {
