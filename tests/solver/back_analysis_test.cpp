@@ -99,7 +99,7 @@ TEST(BackAnalysis, ATraceThatCannotBeWrittenEndsTheSearchWithItsReason) {
     deck.forces = {{5, 0, {0, -500, 0}}};
     WriteText(kDataFile, deck.Text());
     const auto search = [] {
-        LimitFileSize(100 << 10);
+        const FileSizeLimit limit(100 << 10);
         EXPECT_THAT(SolveFile(1), AllOf(HasSubstr("无法写入文件 QPD.U03"), HasSubstr("文件超出了允许的大小")));
         EXPECT_FALSE(std::filesystem::exists("QPD.U03"));
         EXPECT_THAT(Output(".out"), testing::IsEmpty()) << "no table of the run is left";

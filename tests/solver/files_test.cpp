@@ -147,7 +147,7 @@ TEST(Files, ATableThatCannotBeWrittenSaysWhyAndNoTableIsLeftCutShort) {
 
 TEST(Files, AFileThatFailedOnceFailsEveryLaterWriteWithTheFirstReasonAndACutShortOneIsRemoved) {
     const auto writeBeyondTheLimit = [] {
-        LimitFileSize(100);
+        const FileSizeLimit limit(100);
         beam::OutputFile trace("trace.out");
         const auto fails = testing::ThrowsMessage<beam::FileWriteError>(
             AllOf(HasSubstr("无法写入文件 trace.out"), HasSubstr("文件超出了允许的大小")));

@@ -7,7 +7,6 @@
 #include <grp.h>
 #include <string>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -69,12 +68,15 @@ bool RunInChild(const std::function<void()>& job) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void LimitFileSize(std::size_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
+FileSizeLimit::FileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &m_usual);
+    const rlimit limit{bytes, m_usual.rlim_max};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::system_error(errno, std::generic_category(), "setrlimit");
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_usual);
+    std::signal(SIGXFSZ, m_handler);
 }
 
 bool RunAsOrdinaryUser(const std::filesystem::path& folder, const std::function<void()>& job) {

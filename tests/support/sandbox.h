@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sys/resource.h>
 
 /// A new, empty directory that is removed with all that is in it.
 class TempDirectory {
@@ -41,9 +42,19 @@ private:
 /// when the job ran to its end without a failure of the test; a child that crashes is a failure.
 bool RunInChild(const std::function<void()>& job);
 
-/// Lets the process write no file beyond `bytes`, root included: a write past it fails with EFBIG instead of ending the
-/// process. For a child of `RunInChild`.
-void LimitFileSize(std::size_t bytes);
+/// Lets no file of the process grow beyond `bytes` while it lives: a write beyond fails with EFBIG, as one on a full
+/// disk fails with ENOSPC, and root is held to it as well.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit();
+
+private:
+    rlimit m_usual{};
+    void (*m_handler)(int);
+};
 
 /// Runs `job` in a child process as the ordinary user "nobody", to whom `folder` is given first: root passes every mode
 /// bit, so rights can only be tried without it. Run by another user, the child stays that user. True when the job ran

@@ -1,6 +1,3 @@
-#include <csignal>
-#include <sys/resource.h>
-
 #include <QIcon>
 #include <QImage>
 #include <QScrollBar>
@@ -18,6 +15,7 @@
 #include "platform/widgets/resources.h"
 #include "platform/widgets/tree_ctrl.h"
 #include "tests/support/lining_host.h"
+#include "tests/support/sandbox.h"
 
 namespace {
 
@@ -111,27 +109,6 @@ TEST_F(Shell, MeshingAsksFirstAndTakesTheResultsWithTheOldMesh) {
     EXPECT_FALSE(QueryCommand(ID_SHOW_MOMENT).IsEnabled());
     EXPECT_TRUE(Shows<CKWBndFrc>());
 }
-
-/// Lets no file of the process grow beyond `bytes` while it lives: a write beyond fails with EFBIG, as one on a full
-/// disk fails with ENOSPC, and root is held to it as well.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_usual);
-        const rlimit limit{bytes, m_usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_usual);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_usual{};
-    void (*m_handler)(int);
-};
 
 TEST_F(Shell, CommandsThatCannotWriteTheWorkingFolderNameItsFileAndChangeNothing) {
     SolveExample();
