@@ -73,34 +73,41 @@ void CDlgPostDisplaySetting::FitTypeToPosition() {
 }
 
 void CDlgPostDisplaySetting::OnPositionOrType() {
-    if (!UpdateData()) return;
+    if (!ReadControls()) return;
     FitTypeToPosition();
     Apply(UpdateHint::kRedraw);
 }
 
 void CDlgPostDisplaySetting::OnOK() {
+    if (ReadControls()) CDialog::OnOK();
+}
+
+bool CDlgPostDisplaySetting::ReadControls() {
     for (const Scale& scale : m_scales) {
         if (const std::optional<std::string> fault = FindScaleFault(scale)) {
-            Refuse(scale.id, *fault);
-            return;
+            // The radios are bound to the document, which has not taken the click.
+            UpdateFields({IDC_RING_A, IDC_RING_B, IDC_RING_C, IDC_BETWEEN_AB, IDC_BETWEEN_BC, IDC_SEGMENTS, IDC_JOINTS,
+                          IDC_BOLTS, IDC_LABEL_ALL, IDC_LABEL_EXTREMES},
+                         false);
+            return Refuse(scale.id, *fault);
         }
     }
-    CDialog::OnOK();
+    return UpdateData();
 }
 
 void CDlgPostDisplaySetting::OnScaleChanged(Scale& scale) {
-    ShowScaleNote();
-    if (!FindScaleFault(scale)) {
-        UpdateFields({scale.id});
-        scale.inDocument = scale.typed;
-        scale.isTyped = true;
-    } else if (scale.inDocument != scale.valueBeforeEdit || scale.isTyped != scale.typedBeforeEdit) {
+    const float drawn = scale.inDocument;
+    const bool wasTyped = scale.isTyped;
+    if (FindScaleFault(scale)) {
         scale.inDocument = scale.valueBeforeEdit;
         scale.isTyped = scale.typedBeforeEdit;
     } else {
-        return;
+        UpdateFields({scale.id});
+        scale.inDocument = scale.typed;
+        scale.isTyped = true;
     }
-    Apply(UpdateHint::kRegenerate);
+    ShowScaleNote();  // once the scale is settled, since the note names the one that is drawn
+    if (scale.inDocument != drawn || scale.isTyped != wasTyped) Apply(UpdateHint::kRegenerate);
 }
 
 void CDlgPostDisplaySetting::OnScaleEditEnded(Scale& scale) {
@@ -109,8 +116,11 @@ void CDlgPostDisplaySetting::OnScaleEditEnded(Scale& scale) {
 }
 
 std::optional<std::string> CDlgPostDisplaySetting::FindScaleFault(const Scale& scale) const {
-    if (ParseDouble(GetText(scale.id)).value_or(1) <= 0) return Format("“%s”应大于0。", scale.label);
-    return FindFault(scale.id);
+    const std::optional<double> typed = ParseDouble(GetText(scale.id));
+    if (!typed || *typed > kLargestScale) return Format("“%s”应大于 0 且不大于 %.0f。", scale.label, kLargestScale);
+    // The document keeps a float, which the range keeps finite, and in which a positive number below the least is 0.
+    if (*typed <= 0 || static_cast<float>(*typed) == 0) return Format("“%s”应大于0。", scale.label);
+    return std::nullopt;
 }
 
 void CDlgPostDisplaySetting::ShowScaleNote() {
@@ -126,12 +136,13 @@ void CDlgPostDisplaySetting::ShowScaleNote() {
 
 void CDlgPostDisplaySetting::OnColor(COLORREF& color) {
     color = ChooseColor(color, GetWindow()).value_or(color);
-    UpdateData(false);
+    // The swatches alone: a scale that is being typed stays as it stands.
+    UpdateFields({IDC_DISPLACEMENT_COLOR, IDC_FORCE_COLOR}, false);
     Apply(UpdateHint::kRedraw);
 }
 
 void CDlgPostDisplaySetting::OnLabelOption() {
-    if (UpdateData()) Apply(UpdateHint::kRedraw);
+    if (ReadControls()) Apply(UpdateHint::kRedraw);
 }
 
 void CDlgPostDisplaySetting::Apply(UpdateHint hint) {

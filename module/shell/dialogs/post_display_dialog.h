@@ -53,12 +53,16 @@ private:
     void OnOK() override;
 
     void OnPositionOrType();
+    /// Reads the controls once the scales are as the diagrams take them. Else the choices show again what is drawn,
+    /// and the first scale at fault is named.
+    bool ReadControls();
     /// An acceptable scale reaches the diagrams, which from then on keep to it as typed. Any other gives them back the
     /// scale from before the edit, and the note below the fields says why.
     void OnScaleChanged(Scale& scale);
     void OnScaleEditEnded(Scale& scale);
     /// Why the scale's text cannot be drawn to, in the words of a message; nothing when it can. A scale of 0 or
-    /// below would lay the diagram onto the ring or mirror it, against the signs of its labels.
+    /// below, or one that the document would keep as 0, would lay the diagram onto the ring or mirror it, against the
+    /// signs of its labels.
     std::optional<std::string> FindScaleFault(const Scale& scale) const;
     void ShowScaleNote();
     void OnColor(COLORREF& color);

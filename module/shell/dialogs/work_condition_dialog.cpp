@@ -156,6 +156,11 @@ bool CDlgLoadWorkCondition::StoreShown() {
     if (!UpdateData()) return false;
     for (const LoadRow& row : kRows) {
         const LoadCombEntry& entry = Entry(row.type);
+        if (!m_usesFactors) {
+            // The fields show the 1.0 that acts under this code. The factors kept are for a code that uses them.
+            Shown().SetEntryRecord(row.type, {entry.included, Shown().GetEntry(row.type).factor});
+            continue;
+        }
         Shown().SetEntry(row.type, entry.included, entry.factor);
         // The field lets 0 and 2 through, and the work condition does not keep them.
         if (entry.included && Shown().GetEntry(row.type) != entry) {

@@ -64,7 +64,8 @@ private:
     void OnClickLoad(LoadType type);
 
     void AppendCondition();
-    /// Puts the controls into the copy on display; false when a factor is refused.
+    /// Puts the controls into the copy on display, its factors only under a code that uses them; false when a factor
+    /// is refused.
     bool StoreShown();
     void Show(int index);
     /// Shows the names, their number and the current one, and leaves the loads as they are typed.

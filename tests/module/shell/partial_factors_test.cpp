@@ -14,6 +14,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using enum LoadType;
 using Dlg = CDlgLoadWorkCondition;
@@ -142,6 +143,49 @@ TEST_F(PartialFactors, AFileKeepsThemUnderEitherCode) {
     EXPECT_NEAR(InvertWaterPressure(underDL), kFactor * 0.25 * 9.8 * 3.5, 1e-9);
     Solve(underDL, m_messages);
     EXPECT_TRUE(AreTheExamplesTimes(underDL, kFactor));
+}
+
+TEST_F(PartialFactors, ConfirmingTheWorkConditionsUnderSLKeepsThemForDL) {
+    MakeExample();
+    ChooseDL();
+    Run(ID_WORK_CONDITIONS, [](DialogDriver& dialog) {
+        dialog.Type(Dlg::IDC_ROCK_PRESSURE_FACTOR, "1.2");
+        dialog.Type(Dlg::IDC_DEAD_LOAD_FACTOR, "1.1");
+        dialog.Choose(Dlg::IDC_CONDITIONS, 1);
+        dialog.Type(Dlg::IDC_EX_WATER_FACTOR, "1.3");
+        dialog.Ok();
+    });
+
+    // Under SL, whose fields show the 1.0 that acts, the internal water is left out and 检修期 looked at.
+    ChooseSL();
+    Run(ID_WORK_CONDITIONS, [](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Text(Dlg::IDC_ROCK_PRESSURE_FACTOR), "1");
+        EXPECT_TRUE(dialog.IsReadOnly(Dlg::IDC_ROCK_PRESSURE_FACTOR));
+        dialog.Click(Dlg::IDC_IN_WATER);
+        dialog.Choose(Dlg::IDC_CONDITIONS, 1);
+        dialog.Choose(Dlg::IDC_CONDITIONS, 0);
+        dialog.Ok();
+    });
+    EXPECT_THAT(m_messages.TakeTexts(), IsEmpty());
+    ASSERT_TRUE(Document().OnSaveDocument(m_folder / "ring.vqs"));
+
+    ChooseDL();
+    CQZInterPellunSTDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(m_folder / "ring.vqs"));
+    CKWProfOrnModel& model = reopened.GetModel();
+    const CKWLoadWorkCondition& operation = *model.GetCurrentWorkCondition();
+    EXPECT_EQ(operation.GetEntry(kRockPressure), (LoadCombEntry{true, 1.2}));
+    EXPECT_EQ(operation.GetEntry(kDeadLoad), (LoadCombEntry{true, 1.1}));
+    EXPECT_FALSE(operation.IsIncluded(kInWater));
+    EXPECT_EQ(model.GetWorkCondition(1)->GetEntry(kExWater), (LoadCombEntry{true, 1.3}));
+    EXPECT_EQ(model.GetLoad(kRockPressure)->GetFactor(), 1.2);
+
+    // The example's rock pressure of 34.45 kPa from above and 10.335 kPa from the sides, and its 25 kN/m³.
+    BeamAnalysisInput input;
+    model.PrepareAnalysisInput(input);
+    EXPECT_NEAR(input.load.Pew[0], 1.2 * 34.45, 1e-9);
+    EXPECT_NEAR(input.load.Qew[0], 1.2 * 10.335, 1e-9);
+    EXPECT_NEAR(input.segmentJoint.unitWeight, 1.1 * 25, 1e-9);
 }
 
 TEST_F(PartialFactors, TheReportStatesThoseThatAct) {

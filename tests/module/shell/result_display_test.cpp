@@ -1,3 +1,4 @@
+#include <QColorDialog>
 #include <QImage>
 #include <QLineEdit>
 
@@ -24,6 +25,8 @@ int RedInCorner(const QImage& picture) {
     return count;
 }
 
+using Dlg = CDlgPostDisplaySetting;
+
 class ResultDisplay : public LiningHost {
 protected:
     /// The larger side of the picture of all that the view draws, labels included, in metres.
@@ -31,7 +34,33 @@ protected:
         const KWRect window = View().FitInto({}).GetWindow();
         return std::max(window.Width(), window.Height());
     }
+
+    /// The example solved, its moments shown, and 后处理显示设置 open.
+    QWidget& OpenSettingsOnTheSolvedExample() {
+        SolveExample();
+        Run(ID_SHOW_MOMENT);
+        Run(ID_POST_DISPLAY_SETTINGS);
+        return *CDialog::GetModelessDialogs().at(0)->GetWindow()->window();
+    }
+
+    /// Types `text` key by key over what a scale field of 后处理显示设置 holds, without leaving the field, and gives
+    /// the scale that the diagrams take after each key. At each, a note names the scale that is drawn.
+    std::vector<float> TypeKeys(QWidget& settings, int id, const std::string& text) {
+        auto& edit = *settings.findChild<QLineEdit*>(ControlName(id));
+        edit.selectAll();
+        std::vector<float> scales;
+        for (const char key : text) {
+            QTest::keyClick(&edit, key);
+            scales.push_back(id == Dlg::IDC_FORCE_SCALE ? Document().m_fForceScale : Document().m_fDisplacementScale);
+            const std::string note = DialogDriver(&settings).Text(Dlg::IDC_SCALE_NOTE);
+            EXPECT_TRUE(note.empty() || note.ends_with(Format("图中仍按 %g 显示。", scales.back())))
+                << note << " while the diagrams are drawn at " << scales.back();
+        }
+        return scales;
+    }
 };
+
+const CString kForceScaleOutOfRange = "“内力显示比例”应大于 0 且不大于 1000000000。";
 
 TEST_F(ResultDisplay, ResultsOfAnEarlierModelSaySoOnEveryDiagramAndInTheReportPictures) {
     SolveExample();
@@ -87,40 +116,27 @@ TEST_F(ResultDisplay, TheDefaultScaleKeepsALargeDiagramWithinTheRingAndATypedOne
 
 TEST_F(ResultDisplay,
        AScaleReachesTheDiagramsAsItIsTypedOnlyWhileItIsAPositiveNumberInRangeAndElseTheOneBeforeTheEditStays) {
-    using Dlg = CDlgPostDisplaySetting;
-    SolveExample();
-    Run(ID_SHOW_MOMENT);
-    Run(ID_POST_DISPLAY_SETTINGS);
-    QWidget& window = *CDialog::GetModelessDialogs().at(0)->GetWindow()->window();
+    QWidget& window = OpenSettingsOnTheSolvedExample();
     DialogDriver dialog(&window);
-    const auto typeKeys = [&](int id, const std::string& text) {
-        auto& edit = *window.findChild<QLineEdit*>(ControlName(id));
-        edit.selectAll();
-        std::vector<float> scales;
-        for (const char key : text) {
-            QTest::keyClick(&edit, key);
-            scales.push_back(id == Dlg::IDC_FORCE_SCALE ? Document().m_fForceScale : Document().m_fDisplacementScale);
-        }
-        return scales;
-    };
+    const auto typeKeys = [&](int id, const std::string& text) { return TypeKeys(window, id, text); };
 
     // A refused text gives back a scale that was never typed, so the diagrams fit the ring again.
     EXPECT_EQ(typeKeys(Dlg::IDC_FORCE_SCALE, "1e150"), (std::vector<float>{1, 0.01F, 10, 0.01F, 0.01F}));
     EXPECT_FALSE(Document().m_bForceScaleTyped);
 
     // What each keystroke leaves in the document after the field was left at `start`: the text so far while it is a
-    // positive number up to 1e9, else the scale from before the edit. "1e150" must stop neither at 1e15 nor at 10,
-    // and "-5" not at −5.
-    const std::tuple<int, const char*, const char*, std::vector<float>, const char*> cases[] = {
-        {Dlg::IDC_FORCE_SCALE,
-         "0.01",
-         "1e150",
-         {1, 0.01F, 10, 0.01F, 0.01F},
-         "“内力显示比例”超出范围：应为 0 至 1000000000 之间的数。"},
+    // positive number up to 1e9 that a float keeps above 0, else the scale from before the edit. "1e150" must stop
+    // neither at 1e15 nor at 10, "-5" not at −5, and "1e-50" not at the 0 of a float.
+    const std::tuple<int, const char*, const char*, std::vector<float>, CString> cases[] = {
+        {Dlg::IDC_FORCE_SCALE, "0.01", "1e150", {1, 0.01F, 10, 0.01F, 0.01F}, kForceScaleOutOfRange},
+        {Dlg::IDC_FORCE_SCALE, "0.01", "1e15", {1, 0.01F, 10, 0.01F}, kForceScaleOutOfRange},
+        {Dlg::IDC_FORCE_SCALE, "0.01", "1e", {1, 0.01F}, kForceScaleOutOfRange},
         {Dlg::IDC_FORCE_SCALE, "0.01", "0.02", {0.01F, 0.01F, 0.01F, 0.02F}, ""},
         {Dlg::IDC_FORCE_SCALE, "0.02", "-5", {0.02F, 0.02F}, "“内力显示比例”应大于0。"},
-        {Dlg::IDC_FORCE_SCALE, "0.03", "5e9", {5, 0.03F, 0.03F}, "“内力显示比例”应为 0 至 1000000000 之间的数。"},
+        {Dlg::IDC_FORCE_SCALE, "0.03", "5e9", {5, 0.03F, 0.03F}, kForceScaleOutOfRange},
         {Dlg::IDC_FORCE_SCALE, "0.01", "0", {0.01F}, "“内力显示比例”应大于0。"},
+        {Dlg::IDC_FORCE_SCALE, "0.01", "1e-50", {1, 0.01F, 0.01F, 1e-5F, 0.01F}, "“内力显示比例”应大于0。"},
+        {Dlg::IDC_FORCE_SCALE, "0.01", "1e-45", {1, 0.01F, 0.01F, 1e-4F, 1e-45F}, ""},
         {Dlg::IDC_DISPLACEMENT_SCALE, "20", "-0", {20, 20}, "“位移显示比例”应大于0。"},
     };
     for (const auto& [id, start, text, scales, fault] : cases) {
@@ -129,8 +145,16 @@ TEST_F(ResultDisplay,
         dialog.Type(Dlg::IDC_DISPLACEMENT_SCALE, "10");
         dialog.Type(id, start);
         EXPECT_EQ(typeKeys(id, text), scales);
-        EXPECT_EQ(dialog.Text(Dlg::IDC_SCALE_NOTE), *fault ? Format("%s图中仍按 %g 显示。", fault, scales.back()) : "");
+        EXPECT_EQ(dialog.Text(Dlg::IDC_SCALE_NOTE),
+                  fault.empty() ? "" : Format("%s图中仍按 %g 显示。", fault, scales.back()));
     }
+
+    // Typed over in the same edit, an acceptable 1e-12 gives way to the scale from before the edit.
+    dialog.Type(Dlg::IDC_DISPLACEMENT_SCALE, "10");
+    dialog.Type(Dlg::IDC_FORCE_SCALE, "0.01");
+    EXPECT_EQ(typeKeys(Dlg::IDC_FORCE_SCALE, "1e-12").back(), 1e-12F);
+    EXPECT_EQ(typeKeys(Dlg::IDC_FORCE_SCALE, "0"), std::vector<float>{0.01F});
+    EXPECT_EQ(dialog.Text(Dlg::IDC_SCALE_NOTE), "“内力显示比例”应大于0。图中仍按 0.01 显示。");
 
     // The moment diagram is drawn at 0.01 with a mirrored scale in the field, and stays so after Cancel.
     dialog.Type(Dlg::IDC_FORCE_SCALE, "0.01");
@@ -140,11 +164,53 @@ TEST_F(ResultDisplay,
     EXPECT_EQ(Extent(), extent);
     dialog.Ok();
     EXPECT_THAT(m_messages.TakeTexts(), ElementsAre("“内力显示比例”应大于0。"));
+    typeKeys(Dlg::IDC_FORCE_SCALE, "1e-50");
+    dialog.Ok();
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre("“内力显示比例”应大于0。"));
     ASSERT_TRUE(dialog.IsOpen());
     dialog.Cancel();
     EXPECT_FALSE(dialog.IsOpen());
     EXPECT_EQ(Document().m_fForceScale, 0.01F);
     EXPECT_EQ(Extent(), extent);
+}
+
+TEST_F(ResultDisplay, WhileAScaleIsRefusedTheChoicesAndTheFieldsShowWhatIsDrawn) {
+    QWidget& window = OpenSettingsOnTheSolvedExample();
+    DialogDriver dialog(&window);
+
+    // A colour chosen leaves the text being typed, which is not the 10 that "1e1" gave on the way.
+    EXPECT_EQ(TypeKeys(window, Dlg::IDC_FORCE_SCALE, "1e15").back(), 0.01F);
+    const DialogScript red([](DialogDriver&) {
+        auto& colours = dynamic_cast<QColorDialog&>(*QApplication::activeModalWidget());
+        colours.setCurrentColor(Qt::red);
+        colours.accept();
+    });
+    dialog.Click(Dlg::IDC_CHOOSE_FORCE_COLOR);
+    EXPECT_EQ(Document().m_crForceColor, 0x0000FFU);
+    EXPECT_EQ(window.findChild<QWidget*>(ControlName(Dlg::IDC_FORCE_COLOR))->palette().color(QPalette::Window),
+              QColor(Qt::red));
+    EXPECT_EQ(dialog.Text(Dlg::IDC_FORCE_SCALE), "1e15");
+    EXPECT_EQ(Document().m_fForceScale, 0.01F);
+
+    // A choice is not taken, and shows again what is drawn.
+    dialog.Type(Dlg::IDC_FORCE_SCALE, "abc");
+    for (const int choice : {+Dlg::IDC_RING_A, +Dlg::IDC_BETWEEN_AB, +Dlg::IDC_JOINTS, +Dlg::IDC_LABEL_ALL}) {
+        dialog.Click(choice);
+        EXPECT_FALSE(dialog.IsChecked(choice)) << choice;
+    }
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre(kForceScaleOutOfRange, kForceScaleOutOfRange, kForceScaleOutOfRange,
+                                                    kForceScaleOutOfRange));
+    EXPECT_TRUE(dialog.IsChecked(Dlg::IDC_RING_B) && dialog.IsChecked(Dlg::IDC_SEGMENTS) &&
+                dialog.IsChecked(Dlg::IDC_LABEL_EXTREMES));
+    EXPECT_EQ(Document().m_nPostPosition, RingPosition::kRingB);
+    EXPECT_EQ(Document().m_nPostMemberType, MemberKind::kSegment);
+    EXPECT_EQ(Document().m_nPostNodeOption, ForceLabels::kExtremesOnly);
+
+    dialog.Type(Dlg::IDC_FORCE_SCALE, "0.02");
+    dialog.Click(Dlg::IDC_BETWEEN_AB);
+    EXPECT_TRUE(dialog.IsChecked(Dlg::IDC_BETWEEN_AB) && dialog.IsChecked(Dlg::IDC_BOLTS));
+    EXPECT_EQ(Document().m_nPostPosition, RingPosition::kBetweenAB);
+    EXPECT_EQ(Document().m_nPostMemberType, MemberKind::kBolt);
 }
 
 TEST_F(ResultDisplay, AFailedAnalysisLeavesTheDisplayAsItWasBeforeTheResults) {

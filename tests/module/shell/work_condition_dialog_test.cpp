@@ -125,17 +125,24 @@ TEST_F(WorkConditionDialog, AFactorOutOfRangeStopsEveryActionAndABoundIsNotRepla
     EXPECT_EQ(Current().GetFactor(kDeadLoad), 1);
 }
 
-TEST_F(WorkConditionDialog, ACodeWithoutPartialFactorsStoresOnes) {
+TEST_F(WorkConditionDialog, ACodeWithoutPartialFactorsShowsOnesAndKeepsTheFactorsStored) {
     ChangeCondition(Document(), {{kRockPressure, {true, 1.2}}});
     Confirm(ID_WORK_CONDITIONS);
     EXPECT_EQ(Current().GetFactor(kRockPressure), 1.2);
 
     CDesignCode::SetCurrent(kCodeSL2002);
+    ChangeCondition(Document(), {{kSeismic, {true, 2}}});  // as a file may hold it
     Run(ID_WORK_CONDITIONS, [](DialogDriver& dialog) {
-        EXPECT_TRUE(dialog.IsReadOnly(Dlg::IDC_ROCK_PRESSURE_FACTOR));
+        for (const int factor : {Dlg::IDC_ROCK_PRESSURE_FACTOR, Dlg::IDC_SEISMIC_FACTOR}) {
+            EXPECT_TRUE(dialog.IsReadOnly(factor));
+            EXPECT_EQ(dialog.Text(factor), "1");
+        }
+        dialog.Click(Dlg::IDC_SEISMIC);
         dialog.Ok();
     });
-    EXPECT_EQ(Current().GetFactor(kRockPressure), 1);
+    EXPECT_THAT(m_messages.TakeTexts(), IsEmpty()) << "a factor that does not act is not replaced";
+    EXPECT_EQ(Current().GetEntry(kRockPressure), (LoadCombEntry{true, 1.2}));
+    EXPECT_EQ(Current().GetEntry(kSeismic), (LoadCombEntry{false, 2}));
 }
 
 TEST_F(WorkConditionDialog, OpensOnTheConditionSelectedInTheTree) {
