@@ -1,6 +1,7 @@
 #include "platform/host/drawing/canvas.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/foundation/angle.h"
 #include "platform/host/drawing/bitmap_text.h"
@@ -22,34 +23,48 @@ std::vector<KWPoint> ArcPoints(KWPoint center, double radius, double start, doub
 
 }  // namespace
 
-std::vector<KWText> KWText::SplitLines() const {
+template <class Visit>
+void KWText::ForEachLine(Visit visit) const {
     const KWPoint down = -LeftOf(Polar({}, height * kLinePitch, Radians(rotation)));
-    std::vector<KWText> lines;
     std::size_t start = 0;
-    for (;;) {
+    for (double index = 0;; ++index) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        KWText& line = lines.emplace_back(*this);
-        line.text = text.substr(start, end - start);
-        if (line.text.ends_with('\r')) line.text.pop_back();
-        line.position = position + down * static_cast<double>(lines.size() - 1);
-        if (end == text.size()) return lines;
+        std::string_view characters = std::string_view(text).substr(start, end - start);
+        if (characters.ends_with('\r')) characters.remove_suffix(1);
+        visit(characters, position + down * index);
+        if (end == text.size()) return;
         start = end + 1;
     }
 }
 
+std::vector<KWText> KWText::SplitLines() const {
+    // Each line is made of its own characters alone. A copy of the whole text that is then given a line keeps the
+    // whole text's buffer, and n lines would hold n texts.
+    std::vector<KWText> lines;
+    lines.reserve(std::ranges::count(text, '\n') + 1);
+    ForEachLine([&](std::string_view characters, KWPoint linePosition) {
+        lines.push_back({CString(characters), fontName, linePosition, height, rotation});
+    });
+    return lines;
+}
+
 std::array<KWPoint, 4> KWText::GetBox() const {
     // In UTF-8 a character starts with a byte below 0x80 (narrow) or from 0xC0 on (taken as wide).
-    const auto widthOf = [](const CString& line) {
+    const auto widthOf = [](std::string_view line) {
         double width = 0;
         for (const unsigned char byte : line) width += byte < 0x80 ? 0.8 : byte >= 0xC0 ? 1.4 : 0;
         return width;
     };
-    const std::vector<KWText> lines = SplitLines();
+    // The lines are only looked at: the bounds and the pick ask for the box at every draw.
     double width = 0;
-    for (const KWText& line : lines) width = std::max(width, widthOf(line.text));
+    KWPoint lastPosition;
+    ForEachLine([&](std::string_view characters, KWPoint linePosition) {
+        width = std::max(width, widthOf(characters));
+        lastPosition = linePosition;
+    });
 
     const KWPoint right = Polar({}, height, Radians(rotation));
-    const KWPoint low = lines.back().position - LeftOf(right) * 0.3;
+    const KWPoint low = lastPosition - LeftOf(right) * 0.3;
     const KWPoint high = position + LeftOf(right) * 1.2;
     return {low, low + right * width, high + right * width, high};
 }

@@ -31,6 +31,11 @@ struct KWText {
     std::vector<KWText> SplitLines() const;
     /// The corners of the room that the text takes, all its lines, estimated without a font.
     std::array<KWPoint, 4> GetBox() const;
+
+private:
+    /// Calls `visit(characters, position)` for each line in turn, with no copy of its characters.
+    template <class Visit>
+    void ForEachLine(Visit visit) const;
 };
 
 /// What shapes are drawn on. A shape is described once, to this interface; its kinds show it with OpenGL

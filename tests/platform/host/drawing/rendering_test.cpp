@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <GL/gl.h>
 #include <QImage>
 #include <QPainter>
@@ -116,6 +118,44 @@ TEST(Rendering, ALineBreakStartsANewLineOnScreenAndOnPaperAndIsASpaceAmongTheFac
     EXPECT_GE(bounds.ymax, first.GetBounding(setting).ymax);
     EXPECT_EQ(both.GetProperties().front().value, "C30 1.25");
     EXPECT_EQ(both.GetText(), "C30\n1.25");
+}
+
+TEST(Rendering, ATextOfManyLinesIsBoundedAndDrawnInTheTimeAndMemoryOfItsBytesOnOneLine) {
+    // When each of these 20,000 lines held a copy of the whole text, their 40 kB took 800 MB at every draw.
+    const auto repeated = [](std::string_view piece) {
+        KWText text{.height = 0.1};
+        for (int i = 0; i < 20'000; ++i) text.text += piece;
+        return text;
+    };
+    const KWText oneLine = repeated("AA");
+    const KWText lines = repeated("A\n");
+
+    // A line may take the bytes of a text of its own, some sixty times its one letter, but not those of the text
+    // that it was cut from.
+    const auto bytesHeld = [](const KWText& text) {
+        double bytes = 0;
+        for (const KWText& line : text.SplitLines()) {
+            bytes += sizeof line + line.text.capacity() + line.fontName.capacity();
+        }
+        return bytes;
+    };
+    EXPECT_LT(bytesHeld(lines), 100 * bytesHeld(oneLine));
+
+    // Fitted into the view as after an import, picked, shown and printed.
+    const auto secondsToShow = [](const KWText& text) {
+        const auto start = std::chrono::steady_clock::now();
+        CKWBoundsCanvas bounds({.viewport = {.width = 400, .height = 300}});
+        bounds.Text(text);
+        const tagKWDRAWSETTING setting{.viewport = bounds.Fit()};
+        CKWPickCanvas(setting, {}).Text(text);
+        KWGL_RenderImage(setting, [&] { CKWGLCanvas(setting).Text(text); });
+        Print(setting, [&](const auto& paper) { CKWPainterCanvas(paper).Text(text); });
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // The text on one line goes first, and bears the first use of the fonts and of OpenGL. Each line is drawn on its
+    // own, at some five times the cost of its letter on one line; the copies took a hundred times.
+    const double oneLineSeconds = secondsToShow(oneLine);
+    EXPECT_LT(secondsToShow(lines), 20 * oneLineSeconds);
 }
 
 TEST(Rendering, ALabelThatWouldCoverAnotherWaitsForACloserLook) {

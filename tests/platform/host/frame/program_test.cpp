@@ -1,8 +1,11 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "platform/foundation/file.h"
 #include "platform/host/frame/commands.h"
 #include "tests/platform/host/frame/sample_module.h"
+#include "tests/support/measured_run.h"
 #include "tests/support/program_run.h"
 #include "tests/support/sandbox.h"
 
@@ -49,6 +52,32 @@ TEST_F(Program, ExchangesDxfThroughThePlugIn) {
     std::filesystem::rename(m_folder / "AcadOu.Dxf", m_folder / "AcadIn.Dxf");
     ASSERT_EQ(Run({}, {ID_FILE_IMPORT_DXF, ID_FILE_SAVE}), 0) << m_output;
     EXPECT_THAT(ReadFile(m_folder / "示例1.smp"), HasSubstr("CKWCircle"));
+}
+
+TEST_F(Program, ImportsATextOfManyLinesInTheTimeAndMemoryOfItsBytesOnOneLine) {
+    // When each of these 16,000 lines held a copy of the whole text, at every draw, the import took four times the
+    // memory and six times the time of the same bytes on one line.
+    const auto importing = [&](std::string_view piece) {
+        std::string text;
+        for (int i = 0; i < 16'000; ++i) text += piece;
+        WriteFileAtomically(m_folder / "AcadIn.Dxf", "0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n10\n0\n20\n0\n1\n" +
+                                                         text + "\n0\nENDSEC\n0\nEOF\n");
+        // The least of two runs, so that a pause of the machine is not taken for the program's.
+        constexpr double kNever = std::numeric_limits<double>::infinity();
+        RunCost least{.seconds = kNever, .peakBytes = kNever};
+        for (int run = 0; run < 2; ++run) {
+            const RunCost cost = MeasureRun("sample_program", m_folder.Path(),
+                                            {"--command", std::to_string(ID_FILE_IMPORT_DXF)}, m_folder / "log");
+            EXPECT_EQ(cost.status, 0) << ReadFile(m_folder / "log");
+            least.seconds = std::min(least.seconds, cost.seconds);
+            least.peakBytes = std::min(least.peakBytes, cost.peakBytes);
+        }
+        return least;
+    };
+    const RunCost oneLine = importing("AAA");
+    const RunCost lines = importing("A\\P");
+    EXPECT_LT(lines.peakBytes, 1.25 * oneLine.peakBytes);
+    EXPECT_LT(lines.seconds, 2 * oneLine.seconds);
 }
 
 TEST_F(Program, AnyErrorGivesStatusOne) {
