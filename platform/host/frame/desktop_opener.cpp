@@ -33,7 +33,7 @@ void StartOpener(const std::filesystem::path& path, std::chrono::milliseconds an
     process->setArguments({ToQt(path)});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    // In a session of its own, the program that shows the file is out of reach of a Ctrl+C in our terminal.
+    // Apart from our terminal (setsid), the program that shows the file is out of reach of a Ctrl+C typed there.
     process->setChildProcessModifier([] { setsid(); });
 
     QElapsedTimer running;
