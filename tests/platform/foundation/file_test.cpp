@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,15 +28,12 @@ TEST(File, AFullDiskLeavesTheOldFileWhole) {
     const fs::path path = folder / "衬砌.vqs";
     WriteFileAtomically(path, "old");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    for (const std::size_t size : {100, 1000000}) {
-        EXPECT_THROW(WriteFileAtomically(path, std::string(size, 'x')), CFileException);
+    {
+        const FileSizeLimit full(10);
+        for (const std::size_t size : {100, 1000000}) {
+            EXPECT_THROW(WriteFileAtomically(path, std::string(size, 'x')), CFileException);
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
