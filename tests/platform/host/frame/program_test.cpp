@@ -77,7 +77,7 @@ TEST_F(Program, ImportsATextOfManyLinesInTheTimeAndMemoryOfItsBytesOnOneLine) {
     const RunCost oneLine = importing("AAA");
     const RunCost lines = importing("A\\P");
     EXPECT_LT(lines.peakBytes, 1.25 * oneLine.peakBytes);
-    EXPECT_LT(lines.seconds, 3 * oneLine.seconds);  // with room for a machine that is busy with other tests
+    EXPECT_LT(lines.seconds, 2 * oneLine.seconds);
 }
 
 TEST_F(Program, AnyErrorGivesStatusOne) {
