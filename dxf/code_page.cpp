@@ -55,6 +55,16 @@ std::optional<char16_t> ParseHexUnit(std::string_view digits) {
     return unit;
 }
 
+constexpr std::string_view kUnicodeEscape = "\\U+";
+
+/// Whether the text starts with a \U+XXXX escape.
+bool StartsUnicodeEscape(std::string_view text) {
+    return text.starts_with(kUnicodeEscape) && ParseHexUnit(text.substr(kUnicodeEscape.size(), 4));
+}
+
+/// The escape of one UTF-16 unit.
+std::string UnicodeEscape(char16_t unit) { return Format("\\U+%04X", static_cast<unsigned>(unit)); }
+
 /// The length of the UTF-8 sequence that starts with this byte; 1 for a byte that starts none.
 std::size_t Utf8Length(unsigned char lead) {
     if (lead >= 0xF0 && lead < 0xF8) return 4;
@@ -80,6 +90,12 @@ std::string ToGbkWithEscapes(std::string_view utf8) {
     thread_local const TextConversion toGbk("UTF-8", "GBK");
     std::string gbk;
     while (!utf8.empty()) {
+        if (StartsUnicodeEscape(utf8)) {
+            // Read back, this backslash would make one character of those after it; escaped, it stays itself.
+            gbk += UnicodeEscape(u'\\');
+            utf8.remove_prefix(1);
+            continue;
+        }
         const std::string_view character = utf8.substr(0, std::min(Utf8Length(utf8.front()), utf8.size()));
         utf8.remove_prefix(character.size());
         if (static_cast<unsigned char>(character.front()) < 0x80) {
@@ -94,24 +110,23 @@ std::string ToGbkWithEscapes(std::string_view utf8) {
             gbk += converted;
         } else {
             const QString units = QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size()));
-            for (const QChar unit : units) gbk += Format("\\U+%04X", static_cast<unsigned>(unit.unicode()));
+            for (const QChar unit : units) gbk += UnicodeEscape(unit.unicode());
         }
     }
     return gbk;
 }
 
 CString ResolveUnicodeEscapes(std::string_view text) {
-    constexpr std::string_view kEscape = "\\U+";
     QString resolved;
     for (std::string_view rest = text; !rest.empty();) {
-        const std::size_t plain = std::min(rest.find(kEscape), rest.size());
+        const std::size_t plain = std::min(rest.find(kUnicodeEscape), rest.size());
         resolved += QString::fromUtf8(rest.data(), static_cast<qsizetype>(plain));
         rest.remove_prefix(plain);
         if (rest.empty()) break;
 
-        const std::optional<char16_t> unit = ParseHexUnit(rest.substr(kEscape.size(), 4));
+        const std::optional<char16_t> unit = ParseHexUnit(rest.substr(kUnicodeEscape.size(), 4));
         resolved += QChar(unit.value_or(u'\\'));
-        rest.remove_prefix(unit ? kEscape.size() + 4 : 1);
+        rest.remove_prefix(unit ? kUnicodeEscape.size() + 4 : 1);
     }
     return resolved.toStdString();
 }

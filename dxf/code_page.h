@@ -23,7 +23,8 @@ private:
     std::unique_ptr<const TextConversion> m_conversion;  ///< none for UTF-8
 };
 
-/// The text in GBK, with each character that GBK lacks written as \U+XXXX, as every reader of DXF decodes it.
+/// The text in GBK, with each character that GBK lacks written as \U+XXXX, as every reader of DXF decodes it. A
+/// backslash that would be read as the start of such an escape is written as one itself, so the text reads back whole.
 std::string ToGbkWithEscapes(std::string_view utf8);
 
 /// Replaces each \U+XXXX escape by its character. Two escapes may make one character, by way of UTF-16, and bytes

@@ -1,5 +1,7 @@
 #include "dxf/exchange.h"
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "dxf/reader.h"
@@ -49,19 +51,46 @@ void Collect(CDxfWriter& writer, const CKWDrwGeneral& object) {
     }
 }
 
+/// A kind's name as the warning shows it. The name is the file's own bytes, of any length, and in a damaged file of
+/// any value: printable ASCII stands as it is, every other byte as \xHH, and a long name is cut short.
+CString ShownKindName(std::string_view name) {
+    constexpr std::size_t kLongest = 32;
+    CString shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const CString piece = byte >= 0x20 && byte < 0x7F && c != '\\' ? CString(1, c) : Format("\\x%02X", byte);
+        if (shown.size() + piece.size() > kLongest) return shown + "…";
+        shown += piece;
+    }
+    return shown;
+}
+
+/// The kinds left out, the most frequent first; so that the warning fits on a screen, only the first few are named
+/// and the others counted.
+CString DescribeLeftOutKinds(const std::map<CString, int>& leftOut) {
+    constexpr std::size_t kNamed = 10;
+    std::vector<std::pair<std::string_view, int>> kinds(leftOut.begin(), leftOut.end());
+    std::ranges::stable_sort(kinds, std::greater{}, &std::pair<std::string_view, int>::second);
+
+    CString text = "不支持以下类型的图元，未导入：";
+    for (std::size_t i = 0; i < std::min(kinds.size(), kNamed); ++i) {
+        text += Format("%s%d 个 %s", i == 0 ? "" : "、", kinds[i].second, ShownKindName(kinds[i].first));
+    }
+    if (kinds.size() > kNamed) {
+        int others = 0;
+        for (std::size_t i = kNamed; i < kinds.size(); ++i) others += kinds[i].second;
+        text += Format("，以及其他 %d 种类型的 %d 个图元", static_cast<int>(kinds.size() - kNamed), others);
+    }
+    return text + "。";
+}
+
 /// What was left out, in one text; empty when nothing was.
 CString DescribeLeftOut(const CDxfReader& reader) {
     std::vector<CString> parts;
     if (reader.GetSkippedCount() > 0) {
         parts.push_back(Format("有 %d 个图元因缺少数据或数值无效而未能导入。", reader.GetSkippedCount()));
     }
-    if (!reader.GetLeftOutKinds().empty()) {
-        CString kinds;
-        for (const auto& [kind, count] : reader.GetLeftOutKinds()) {
-            kinds += Format("%s%d 个 %s", kinds.empty() ? "" : "、", count, kind);
-        }
-        parts.push_back(Format("不支持以下类型的图元，未导入：%s。", kinds));
-    }
+    if (!reader.GetLeftOutKinds().empty()) parts.push_back(DescribeLeftOutKinds(reader.GetLeftOutKinds()));
     CString text;
     for (const CString& part : parts) text += (text.empty() ? "" : "\n") + part;
     return text;

@@ -82,6 +82,44 @@ TEST_F(DxfExport, ReadsItsOwnTextsAndLayersBackEvenWithLineBreaksInThem) {
     EXPECT_EQ(read->GetColor(), kGreen);
 }
 
+TEST_F(DxfExport, ItsOwnImportGivesBackEveryTextAsItWas) {
+    const std::vector<CString> texts = {
+        "\\U+4E2D",          // what an escaped backslash in a multi-line text leaves
+        "\\\\U+4e2d",        // two backslashes, the second starting a code
+        "\\U+D83D\\U+DE00",  // the codes of the two halves of one character
+        "\\U+12 \\U+",       // no codes
+        "\\P and \\",        // ends with a backslash
+        "\\",
+        "乗U+0041 抃\\",  // GBK writes these characters with a backslash as their second byte
+        "乗\\U+0041",
+        "Ø\\U+00D8 😀\\U+0041",
+        "%%c20 %%d %%p",
+    };
+    document.GetLayerManager().AddLayer("\\U+5C42", true, kGreen);
+    for (const CString& words : texts) {
+        auto& text = AddNew<CKWSimpleText>(document);
+        text.SetText(words);
+        text.SetFontName(words);
+        text.SetLayerName("\\U+5C42");
+    }
+    dxf::Export(document, path);
+
+    CKWDoc again;
+    dxf::Import(again, path);
+    EXPECT_THAT(messages.Take(), testing::IsEmpty());
+    std::vector<CString> read;
+    std::vector<CString> fonts;
+    for (const CKWSimpleText* text : again.GetObjects<CKWSimpleText>()) {
+        read.push_back(text->GetText());
+        fonts.push_back(text->GetFontName());
+    }
+    EXPECT_EQ(read, texts);
+    EXPECT_EQ(fonts, texts);
+    const CKWSimpleText* first = again.GetObjects<CKWSimpleText>().at(0);
+    EXPECT_EQ(first->GetLayerName(), "\\U+5C42");
+    EXPECT_EQ(first->GetColor(), kGreen) << "from the layer of that name";
+}
+
 TEST_F(DxfExport, AFileThatCannotBeWrittenIsAnError) {
     dxf::Export(document, folder / "missing" / "a.dxf");
     ExpectOneMessage(Severity::kError, "打开DXF输出文件错误!");

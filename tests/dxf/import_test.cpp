@@ -96,6 +96,22 @@ TEST_F(DxfImport, NamesTheKindsItLeavesOutInTheSameMessage) {
                      "不支持以下类型的图元，未导入：2 个 ELLIPSE、1 个 HATCH、1 个 INSERT、1 个 POLYLINE。");
 }
 
+TEST_F(DxfImport, NamesOnlyTheMostFrequentKindsLeftOutAndShowsTheirNamesAsText) {
+    std::string entities;
+    const auto add = [&](const std::string& kind, int times) {
+        for (int i = 0; i < times; ++i) entities += "0|" + kind + "|8|0|";
+    };
+    for (const char* kind : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"}) add(kind, 1);
+    add("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 2);
+    add("\x81\x1B\\x", 3);
+    add("ELLIPSE", 5);
+    Import(File(entities));
+    ExpectOneMessage(Severity::kWarning,
+                     "不支持以下类型的图元，未导入：5 个 ELLIPSE、3 个 \\x81\\x1B\\x5Cx、"
+                     "2 个 ABCDEFGHIJKLMNOPQRSTUVWXYZ012345…、1 个 A1、1 个 A2、1 个 A3、1 个 A4、1 个 A5、1 个 A6、"
+                     "1 个 A7，以及其他 2 种类型的 2 个图元。");
+}
+
 TEST_F(DxfImport, PassesOverGroupsBetweenSections) {
     const std::string strays = "9|$EXTMIN|10|0|20|0|0|ENDSEC|999|note|0|ENDSEC|";
     Import(File(kLine, Section("HEADER", "9|$LIMMIN|10|1|20|2|") + strays + Section("TABLES", "") + strays));

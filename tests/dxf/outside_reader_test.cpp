@@ -30,6 +30,7 @@ std::string RunEzdxf(std::vector<std::string> arguments) {
 TEST_F(DxfOutside, EzdxfReadsAnExportByItsCodePage) {
     AddOneOfEachKind(document);
     AddNew<CKWSimpleText>(document).SetText("Ø 20 €");
+    AddNew<CKWSimpleText>(document).SetText("\\U+4E2D 乗\\");
     dxf::Export(document, path);
     EXPECT_EQ(RunEzdxf({"list", path}),
               "LINE 0:7 256 (0,0) (1,1)\n"
@@ -41,6 +42,7 @@ TEST_F(DxfOutside, EzdxfReadsAnExportByItsCodePage) {
               "CIRCLE 0:7 1 (4.5,0.5) 0.5\n"
               "TEXT 0:7 256 (0.2,2) 0.25 隧洞 Dg\n"
               "TEXT 0:7 256 (0,0) 1 Ø 20 €\n"
+              "TEXT 0:7 256 (0,0) 1 \\U+4E2D 乗\\\n"
               "POINT 0:7 256 (2.5,2.5)\n"
               "LINE 0:7 256 (4,2) (5,3)\n"
               "LINE 0:7 256 (5,3) (4,2)\n");
