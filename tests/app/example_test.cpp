@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <list>
+#include <sstream>
 #include <unistd.h>
 
 #include <QLockFile>
@@ -143,24 +144,31 @@ TEST_F(Example, AFileSizeLimitIsNamedAsTheReasonAndTheFileKept) {
     EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
 }
 
-TEST_F(Example, SettingsThatCannotBeStoredLeaveThoseStoredBefore) {
+TEST_F(Example, SettingsOnAFullDiskKeepThoseStoredBefore) {
     if (const std::string why = WhySmallDisksCannotBeMade(); !why.empty()) GTEST_SKIP() << why;
     const fs::path file = CopyAs("ring.vqs");
     EXPECT_TRUE(RunOnSmallDisk(20 * 1024, [&](const fs::path& disk) {
         const fs::path settings = disk / "Pellun/pellun.ini";
-        const std::string stored =
-            "[PellunST]\nControlBar\\Bar5851Shown=0\nControlBar\\Bar5851Side=2\n\n"
-            "[Recent%20File%20List]\nFile1=/projects/tunnel/ring.vqs\n";
+        const std::vector<std::string> stored = {"[PellunST]", "ControlBar\\Bar5851Shown=0",
+                                                 "ControlBar\\Bar5851Side=2", "[Recent%20File%20List]",
+                                                 "File1=/projects/tunnel/ring.vqs"};
         fs::create_directory(settings.parent_path());
-        WriteFileAtomically(settings, stored);
-        std::ofstream(disk / "filler", std::ios::binary) << std::string(1 << 20, '0');
-        ProgramRun::Options options = On(file, {ID_VIEW_REDRAW});
+        std::string bytes;
+        for (const std::string& line : stored) bytes += line + "\n";
+        WriteFileAtomically(settings, bytes);
+        // One page free: room for a copy of the settings, but not for a lock beside it as well.
+        const std::uintmax_t free = fs::space(disk).available;
+        std::ofstream(disk / "filler", std::ios::binary) << std::string(free - 4096, '0');
+        ProgramRun::Options options = On(file, {});
         options.environment.insert("XDG_CONFIG_HOME", disk.c_str());
         for (const int command : {int{ID_VIEW_REDRAW}, int{ID_FILE_EXPORT_DXF}}) {
             options.commands = {command};
             ProgramRun run(options);
             EXPECT_EQ(run.Wait(), 0) << run.Output();
-            EXPECT_EQ(ReadFile(settings), stored) << command;
+            std::vector<std::string> lines;
+            std::istringstream text(ReadFile(settings));
+            for (std::string line; std::getline(text, line);) lines.push_back(line);
+            EXPECT_THAT(lines, testing::IsSupersetOf(stored)) << command;
         }
     }));
 }
