@@ -1,3 +1,7 @@
+#include "platform/foundation/file.h"
 #include "platform/host/frame/program.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, {.designModule = "Sorvik", .dxfExchange = "QZDxf"}); }
+int main(int argc, char** argv) {
+    LetWritesBeyondTheSizeLimitFail();
+    return RunProgram(argc, argv, {.designModule = "Sorvik", .dxfExchange = "QZDxf"});
+}

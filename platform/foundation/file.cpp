@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
@@ -138,7 +139,17 @@ void RequireRightToReplace(const fs::path& target, const fs::path& path) {
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) Fail("写入", path, errno);
 }
 
+/// What a file that is not a regular one is, said for a user.
+std::string_view KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "管道";
+    if (S_ISSOCK(mode)) return "套接字";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "设备";
+    return "特殊文件";
+}
+
 }  // namespace
+
+void LetWritesBeyondTheSizeLimitFail() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::string DescribeFileError(int error) {
     switch (error) {
@@ -163,8 +174,16 @@ std::string DescribeFileError(int error) {
 }
 
 std::string ReadFile(const fs::path& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opening a pipe would wait for a writer, and a device such as /dev/zero never ends: only a regular file is read,
+    // and its type is known before anything waits.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file) Fail("打开", path, errno);
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) Fail("打开", path, errno);
+    if (S_ISDIR(status.st_mode)) Fail("读取", path, EISDIR);
+    if (!S_ISREG(status.st_mode)) {
+        throw CFileException(Format("无法读取文件“%s”：这不是普通文件，而是%s", path.string(), KindOf(status.st_mode)));
+    }
     std::string bytes;
     std::array<char, 1 << 16> buffer{};
     while (true) {

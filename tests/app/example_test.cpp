@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <list>
+#include <sstream>
 #include <unistd.h>
 
 #include <QLockFile>
@@ -111,20 +112,65 @@ TEST_F(Example, AFolderThatCannotBeWrittenGivesAnErrorAndKeepsItsFiles) {
     EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
 }
 
-TEST_F(Example, AFullDiskIsNamedAsTheReasonAndTheFileKept) {
-    const SmallDisk disk(256 * 1024);
-    if (!disk.IsMounted()) GTEST_SKIP() << "no right to mount a small file system";
-    const fs::path file = disk / "ring.vqs";
-    WriteFileAtomically(file, ReadFile(kExampleFile));
-    std::ofstream(disk / "filler", std::ios::binary) << std::string(1 << 20, '0');
+TEST_F(Example, AFullDiskIsNamedAsTheReasonAndTheFilesKept) {
+    if (const std::string why = WhySmallDisksCannotBeMade(); !why.empty()) GTEST_SKIP() << why;
+    EXPECT_TRUE(RunOnSmallDisk(256 * 1024, [](const fs::path& disk) {
+        const fs::path file = disk / "ring.vqs";
+        WriteFileAtomically(file, ReadFile(kExampleFile));
+        constexpr std::string_view kEarlierPrint = "%PDF-1.4 printed before";
+        WriteFileAtomically(disk / "ring.pdf", kEarlierPrint);
+        std::ofstream(disk / "filler", std::ios::binary) << std::string(1 << 20, '0');
 
-    for (const int command : {int{ID_FILE_SAVE}, int{ID_ANALYSE}, int{ID_GENERATE_REPORT}}) {
-        ProgramRun run({.folder = disk.Path(), .arguments = {file.c_str()}, .commands = {command}});
-        EXPECT_EQ(run.Wait(), 1) << command;
-        EXPECT_THAT(run.Output(), HasSubstr("磁盘已满")) << command;
-    }
-    EXPECT_THAT(NamesIn(disk.Path()), testing::UnorderedElementsAre("ring.vqs", "filler"));
+        for (const int command : {int{ID_FILE_SAVE}, int{ID_ANALYSE}, int{ID_GENERATE_REPORT}, int{ID_FILE_PRINT}}) {
+            ProgramRun run({.folder = disk, .arguments = {file.c_str()}, .commands = {command}});
+            EXPECT_EQ(run.Wait(), 1) << command;
+            EXPECT_THAT(run.Output(), HasSubstr("磁盘已满")) << command;
+        }
+        EXPECT_THAT(NamesIn(disk), testing::UnorderedElementsAre("ring.vqs", "ring.pdf", "filler"));
+        EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
+        EXPECT_EQ(ReadFile(disk / "ring.pdf"), kEarlierPrint);
+    }));
+}
+
+TEST_F(Example, AFileSizeLimitIsNamedAsTheReasonAndTheFileKept) {
+    const fs::path file = CopyAs("ring.vqs");
+    EXPECT_TRUE(RunInChild([&] {
+        const FileSizeLimit limit(64 * 1024);  // smaller than the document
+        ProgramRun run(On(file.filename(), {ID_FILE_SAVE}));
+        EXPECT_EQ(run.Wait(), 1) << run.Output();
+        EXPECT_THAT(run.Output(), HasSubstr("文件超出了允许的大小"));
+    }));
+    EXPECT_THAT(NamesIn(m_folder.Path()), testing::ElementsAre("ring.vqs"));
     EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
+}
+
+TEST_F(Example, SettingsOnAFullDiskKeepThoseStoredBefore) {
+    if (const std::string why = WhySmallDisksCannotBeMade(); !why.empty()) GTEST_SKIP() << why;
+    const fs::path file = CopyAs("ring.vqs");
+    EXPECT_TRUE(RunOnSmallDisk(20 * 1024, [&](const fs::path& disk) {
+        const fs::path settings = disk / "Pellun/pellun.ini";
+        const std::vector<std::string> stored = {"[PellunST]", "ControlBar\\Bar5851Shown=0",
+                                                 "ControlBar\\Bar5851Side=2", "[Recent%20File%20List]",
+                                                 "File1=/projects/tunnel/ring.vqs"};
+        fs::create_directory(settings.parent_path());
+        std::string bytes;
+        for (const std::string& line : stored) bytes += line + "\n";
+        WriteFileAtomically(settings, bytes);
+        // One page free: room for a copy of the settings, but not for a lock beside it as well.
+        const std::uintmax_t free = fs::space(disk).available;
+        std::ofstream(disk / "filler", std::ios::binary) << std::string(free - 4096, '0');
+        ProgramRun::Options options = On(file, {});
+        options.environment.insert("XDG_CONFIG_HOME", disk.c_str());
+        for (const int command : {int{ID_VIEW_REDRAW}, int{ID_FILE_EXPORT_DXF}}) {
+            options.commands = {command};
+            ProgramRun run(options);
+            EXPECT_EQ(run.Wait(), 0) << run.Output();
+            std::vector<std::string> lines;
+            std::istringstream text(ReadFile(settings));
+            for (std::string line; std::getline(text, line);) lines.push_back(line);
+            EXPECT_THAT(lines, testing::IsSupersetOf(stored)) << command;
+        }
+    }));
 }
 
 TEST_F(Example, ANameAsLongAsTheSystemTakesIsSavedAgain) {

@@ -131,17 +131,18 @@ TEST(Files, ATableThatCannotBeWrittenSaysWhyAndNoTableIsLeftCutShort) {
     ASSERT_EQ(solveIn(roomy.Path()), "");
 
     // Too small for the data file and the mesh listing, for the first 64 kB of a table, and for all of them.
+    if (const std::string why = WhySmallDisksCannotBeMade(); !why.empty()) GTEST_SKIP() << why;
     for (const std::size_t bytes : {8 << 10, 32 << 10, 96 << 10, 256 << 10}) {
         SCOPED_TRACE(bytes);
-        const SmallDisk disk(bytes);
-        if (!disk.IsMounted()) GTEST_SKIP() << "no right to mount a small file system";
-        const std::string error = solveIn(disk.Path());
-        EXPECT_THAT(error, AllOf(HasSubstr("无法写入文件 " + (disk / "ring.DAT").string()), HasSubstr("磁盘已满")));
-        for (const auto& entry : std::filesystem::directory_iterator(disk.Path())) {
-            const std::string name = entry.path().filename();
-            EXPECT_THAT(name, testing::AnyOf("ring.DAT", "ring.DAT.cor")) << "is left";
-            EXPECT_EQ(LinesOf(entry.path()), LinesOf(roomy / name)) << name << " is not whole";
-        }
+        EXPECT_TRUE(RunOnSmallDisk(bytes, [&](const std::filesystem::path& disk) {
+            const std::string error = solveIn(disk);
+            EXPECT_THAT(error, AllOf(HasSubstr("无法写入文件 " + (disk / "ring.DAT").string()), HasSubstr("磁盘已满")));
+            for (const auto& entry : std::filesystem::directory_iterator(disk)) {
+                const std::string name = entry.path().filename();
+                EXPECT_THAT(name, testing::AnyOf("ring.DAT", "ring.DAT.cor")) << "is left";
+                EXPECT_EQ(LinesOf(entry.path()), LinesOf(roomy / name)) << name << " is not whole";
+            }
+        }));
     }
 }
 

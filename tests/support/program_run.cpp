@@ -1,5 +1,6 @@
 #include "tests/support/program_run.h"
 
+#include <csignal>
 #include <linux/capability.h>
 #include <sys/prctl.h>
 
@@ -9,7 +10,11 @@ ProgramRun::ProgramRun(const Options& options) {
     m_process.setWorkingDirectory(options.folder.c_str());
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.setProcessEnvironment(options.environment);
-    m_process.setChildProcessModifier([] { prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0); });
+    m_process.setChildProcessModifier([] {
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        // An ignored signal stays ignored across exec: the program starts with what a shell gives it.
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
     m_process.start(QString::fromStdString(PELLUN_BINARY_DIR "/bin/" + options.program), arguments);
 }
 

@@ -7,7 +7,7 @@
 #include <QProcess>
 
 /// A program of the build, running unattended in a process of its own. Even when the tests are run by root, it cannot
-/// write where the permissions forbid it.
+/// write where the permissions forbid it. It starts with the signals as a shell leaves them, and the process's limits.
 class ProgramRun {
 public:
     struct Options {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <sys/resource.h>
 
 /// A new, empty directory that is removed with all that is in it.
@@ -20,30 +21,22 @@ private:
     std::filesystem::path m_path;
 };
 
-/// A new folder on a file system of its own that holds only `bytes`, for the cases of a full disk. Mounting needs
-/// the right to, which a test may lack: then `IsMounted` is false and the folder is an ordinary one.
-class SmallDisk {
-public:
-    explicit SmallDisk(std::size_t bytes);
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk();
+/// Runs `job` in a child process, in a new folder on a file system of its own that holds only `bytes`, for the cases of
+/// a full disk. The file system is the child's alone and goes with it: root mounts it in a mount namespace of the
+/// child's, an ordinary user in a user and mount namespace, where the kernel lets users have those. True when the job
+/// ran to its end without a failure of the test.
+bool RunOnSmallDisk(std::size_t bytes, const std::function<void(const std::filesystem::path&)>& job);
 
-    bool IsMounted() const { return m_mounted; }
-    const std::filesystem::path& Path() const { return m_folder.Path(); }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return m_folder / name; }
-
-private:
-    TempDirectory m_folder;
-    bool m_mounted;
-};
+/// Empty where `RunOnSmallDisk` can mount its file system here, and otherwise what it needs.
+std::string WhySmallDisksCannotBeMade();
 
 /// Runs `job` in a child process, so that what it does to the process, such as its limits, reaches no other test. True
 /// when the job ran to its end without a failure of the test; a child that crashes is a failure.
 bool RunInChild(const std::function<void()>& job);
 
-/// Lets no file of the process grow beyond `bytes` while it lives: a write beyond fails with EFBIG, as one on a full
-/// disk fails with ENOSPC, and root is held to it as well.
+/// Lets no file of the process grow beyond `bytes` while it lives, and root is held to it as well. What a write beyond
+/// does is the process's own: the program, and the tests' main like it, make it fail with EFBIG, as one on a full disk
+/// fails with ENOSPC.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes);
@@ -53,7 +46,6 @@ public:
 
 private:
     rlimit m_usual{};
-    void (*m_handler)(int);
 };
 
 /// Runs `job` in a child process as the ordinary user "nobody", to whom `folder` is given first: root passes every mode

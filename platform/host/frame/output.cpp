@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QPageSetupDialog>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -32,18 +34,49 @@ void NameOutput(QPrinter& printer, const CKWDoc& document) {
     }
 }
 
-void PrintPage(CKWView& view, QPrinter& printer) {
+/// Paints the whole picture of the view on one page of `device`. False when the device refused it.
+bool PaintPage(CKWView& view, QPagedPaintDevice& device) {
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        AfxMessageBox("无法打印，请检查打印机或输出文件。", Severity::kError);
-        return;
-    }
-    const double scale = printer.resolution() / kPixelsPerInch;
-    const QSize size = (printer.pageRect(QPrinter::DevicePixel).size() / scale).toSize();
+    if (!painter.begin(&device)) return false;
+    const int resolution = device.logicalDpiX();
+    const double scale = resolution / kPixelsPerInch;
+    const QSize size = (QSizeF(device.pageLayout().paintRectPixels(resolution).size()) / scale).toSize();
     const KWViewport page = view.FitInto({.width = size.width(), .height = size.height(), .deviceScale = scale});
     tagKWDRAWSETTING setting = view.GetDocument()->GetDrawSetting(page);
     setting.painter = &painter;
     view.OnPrint(setting);
+    return painter.end();
+}
+
+/// Whether the printer itself would write its PDF file. It would do so in place, and a failed write would show
+/// nowhere; a preview paints through an engine of its own instead.
+bool WritesPdfFile(QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+           printer.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+/// Makes the PDF whole in memory, with the printer's page and resolution, and then replaces its file in one step, as
+/// every other output is written: a failure names the file and the reason, and an earlier file stays as it was.
+void WritePdf(CKWView& view, const QPrinter& printer) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&bytes);
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setResolution(printer.resolution());
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(printer.creator());
+        if (!PaintPage(view, pdf)) throw std::runtime_error("无法生成 PDF 文件。");
+    }
+    WriteFileAtomically(printer.outputFileName().toStdString(), bytes.data().toStdString());
+}
+
+void PrintPage(CKWView& view, QPrinter& printer) {
+    if (WritesPdfFile(printer)) {
+        WritePdf(view, printer);
+    } else if (!PaintPage(view, printer)) {
+        AfxMessageBox("无法打印，请检查打印机或输出文件。", Severity::kError);
+    }
 }
 
 }  // namespace

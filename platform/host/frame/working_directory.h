@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include <QLockFile>
-#include <QTemporaryDir>
 
 /// Makes a new temporary directory the process's working directory, and removes it again. What plug-ins write under
 /// fixed names then neither litters the user's folders nor meets the files of another instance. The directory holds a
@@ -11,7 +10,7 @@
 /// removes the latter.
 class PrivateWorkingDirectory {
 public:
-    /// Throws when no such directory can be made.
+    /// Throws when no such directory can be made in the folder for temporary files, naming it and the reason.
     PrivateWorkingDirectory();
     ~PrivateWorkingDirectory();
 
@@ -19,7 +18,21 @@ public:
     const std::filesystem::path& GetStartDirectory() const { return m_start; }
 
 private:
+    /// A new directory, removed with all that is in it.
+    class OwnDirectory {
+    public:
+        explicit OwnDirectory(const std::filesystem::path& folder);
+        OwnDirectory(const OwnDirectory&) = delete;
+        OwnDirectory& operator=(const OwnDirectory&) = delete;
+        ~OwnDirectory();
+
+        const std::filesystem::path& Path() const { return m_path; }
+
+    private:
+        std::filesystem::path m_path;
+    };
+
     std::filesystem::path m_start;
-    QTemporaryDir m_directory;
+    OwnDirectory m_directory;
     QLockFile m_lock;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -46,14 +47,33 @@ TEST(File, AFailureNamesTheFileAndTheReason) {
     EXPECT_THAT([] { ReadFile("missing/ring.vqs"); }, says("不存在"));
     EXPECT_THAT([] { WriteFileAtomically("missing/ring.vqs", ""); }, says("不存在"));
 
-    const SmallDisk disk(64 * 1024);
-    if (!disk.IsMounted()) GTEST_SKIP() << "no right to mount a small file system";
-    const fs::path path = disk / "ring.vqs";
-    WriteFileAtomically(path, "old");
-    EXPECT_THAT([&] { WriteFileAtomically(path, std::string(1 << 20, 'x')); },
-                testing::ThrowsMessage<CFileException>(AllOf(HasSubstr(path.string()), HasSubstr("磁盘已满"))));
-    EXPECT_EQ(ReadFile(path), "old");
-    EXPECT_THAT(NamesIn(disk.Path()), testing::ElementsAre("ring.vqs"));
+    if (const std::string why = WhySmallDisksCannotBeMade(); !why.empty()) GTEST_SKIP() << why;
+    EXPECT_TRUE(RunOnSmallDisk(64 * 1024, [](const fs::path& disk) {
+        const fs::path path = disk / "ring.vqs";
+        WriteFileAtomically(path, "old");
+        EXPECT_THAT([&] { WriteFileAtomically(path, std::string(1 << 20, 'x')); },
+                    testing::ThrowsMessage<CFileException>(AllOf(HasSubstr(path.string()), HasSubstr("磁盘已满"))));
+        EXPECT_EQ(ReadFile(path), "old");
+        EXPECT_THAT(NamesIn(disk), testing::ElementsAre("ring.vqs"));
+    }));
+}
+
+TEST(File, WhatIsNotARegularFileIsRefusedAtOnceWithWhatItIs) {
+    const TempDirectory folder;
+    ASSERT_EQ(mkfifo((folder / "pipe.vqs").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.vqs");
+    fs::create_directory(folder / "folder.vqs");
+    const std::pair<const char*, const char*> cases[] = {
+        {"pipe.vqs", "管道"}, {"zero.vqs", "设备"}, {"folder.vqs", "文件夹"}};
+    // A pipe would wait for ever for a writer, and /dev/zero never ends: the alarm ends the child that waits.
+    EXPECT_TRUE(RunInChild([&] {
+        alarm(10);
+        for (const auto& [name, kind] : cases) {
+            const fs::path path = folder / name;
+            EXPECT_THAT([&] { ReadFile(path); },
+                        testing::ThrowsMessage<CFileException>(AllOf(HasSubstr(path.string()), HasSubstr(kind))));
+        }
+    }));
 }
 
 TEST(File, ANameAsLongAsTheSystemTakesIsSavedAgainAndAgain) {

@@ -80,6 +80,30 @@ TEST_F(Program, ImportsATextOfManyLinesInTheTimeAndMemoryOfItsBytesOnOneLine) {
     EXPECT_LT(lines.seconds, 2 * oneLine.seconds);
 }
 
+TEST_F(Program, ATemporaryFolderThatCannotBeUsedIsNamedWithTheReasonAndNotReplacedByTheStartFolder) {
+    const std::filesystem::path file = m_folder / "file";
+    const std::filesystem::path readOnly = m_folder / "read-only";
+    WriteFileAtomically(file, "");
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    const auto refuses = [&](const std::filesystem::path& folder, const char* reason) {
+        m_environment.insert("TMPDIR", folder.c_str());
+        EXPECT_EQ(Run({}, {ID_VIEW_REDRAW}), 1) << m_output;
+        EXPECT_THAT(m_output,
+                    AllOf(HasSubstr("无法在临时文件夹 " + folder.string() + "（TMPDIR 所指）中建立临时工作目录"),
+                          HasSubstr(reason)));
+    };
+    refuses(m_folder / "missing", "文件或文件夹不存在");
+    refuses(file, "路径中有一段不是文件夹");
+    refuses(readOnly, "没有访问权限");
+    if (const std::string why = WhySmallDisksCannotBeMade(); !why.empty()) GTEST_SKIP() << why;
+    EXPECT_TRUE(RunOnSmallDisk(8 * 1024, [&](const std::filesystem::path& disk) {
+        WriteFileAtomically(disk / "filler", std::string(8 * 1024, '0'));
+        refuses(disk, "磁盘已满");
+    }));
+    EXPECT_THAT(NamesIn(m_folder.Path()), UnorderedElementsAre("file", "read-only"));
+}
+
 TEST_F(Program, AnyErrorGivesStatusOne) {
     const std::pair<QStringList, int> cases[] = {{{}, ID_SAMPLE_THROW},
                                                  {{}, ID_EDIT_UNDO},
