@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -125,6 +126,43 @@ TEST_F(Example, AFullDiskIsNamedAsTheReasonAndTheFileKept) {
     }
     EXPECT_THAT(NamesIn(disk.Path()), testing::UnorderedElementsAre("ring.vqs", "filler"));
     EXPECT_TRUE(ReadFile(file) == ReadFile(kExampleFile));
+}
+
+// Across the room that the working folder has left, the mesh command either makes the whole mesh or changes nothing:
+// a save then writes the solved document's own bytes.
+TEST_F(Example, AMeshThatCannotBeMadeInAFullWorkingFolderLeavesTheDocumentAsItWas) {
+    const fs::path file = CopyAs("ring.vqs");
+    ASSERT_EQ(ProgramRun(On(file, {ID_ANALYSE, ID_FILE_SAVE})).Wait(), 0);
+    const std::string solved = ReadFile(file);
+    const SmallDisk disk(128 * 1024);
+    if (!disk.IsMounted()) GTEST_SKIP() << "no right to mount a small file system";
+
+    int made = 0, kept = 0;
+    for (std::size_t free = 8 * 1024; free <= 64 * 1024; free += 4 * 1024) {
+        SCOPED_TRACE(free);
+        for (const auto& entry : fs::directory_iterator(disk.Path())) fs::remove_all(entry);
+        std::ofstream(disk / "filler", std::ios::binary) << std::string(128 * 1024 - free, '0');
+        WriteFileAtomically(file, solved);
+        ProgramRun::Options options = On(file, {ID_GENERATE_MESH, ID_FILE_SAVE});
+        options.environment.insert("TMPDIR", disk.Path().c_str());
+        ProgramRun run(options);
+
+        CQZInterPellunSTDoc doc;
+        if (run.Wait() == 0) {
+            ++made;
+            ASSERT_TRUE(doc.OnOpenDocument(file));
+            EXPECT_FALSE(doc.GetResults());
+        } else {
+            ++kept;
+            EXPECT_THAT(run.Output(), AllOf(HasSubstr("无法剖分网格"), HasSubstr("磁盘已满")));
+            EXPECT_TRUE(ReadFile(file) == solved);
+            ASSERT_TRUE(doc.OnOpenDocument(file));
+            EXPECT_TRUE(Agrees(RangeOf(doc, ForceComponent::kMoment), kExampleMoment));
+        }
+        EXPECT_EQ(doc.CollectNodes().size(), 112);
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_GT(kept, 0);
 }
 
 TEST_F(Example, ANameAsLongAsTheSystemTakesIsSavedAgain) {
