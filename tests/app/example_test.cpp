@@ -165,6 +165,28 @@ TEST_F(Example, AMeshThatCannotBeMadeInAFullWorkingFolderLeavesTheDocumentAsItWa
     EXPECT_GT(kept, 0);
 }
 
+// Three rings need a scratch file of the solver's that is larger than all else in the working folder.
+TEST_F(Example, AnAnalysisThatCannotWriteItsScratchFileLeavesNoTables) {
+    const fs::path file = CopyAs("ring.vqs");
+    {
+        CQZInterPellunSTDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(file));
+        doc.GetModel().m_controlParams.IRIN = RingAssembly::kStaggeredABC;
+        ASSERT_TRUE(doc.OnSaveDocument(file));
+    }
+    const std::string saved = ReadFile(file);
+    const SmallDisk disk(256 * 1024);
+    if (!disk.IsMounted()) GTEST_SKIP() << "no right to mount a small file system";
+
+    ProgramRun::Options options = On(file, {ID_ANALYSE});
+    options.environment.insert("TMPDIR", disk.Path().c_str());
+    ProgramRun run(options);
+    EXPECT_EQ(run.Wait(), 1);
+    EXPECT_THAT(run.Output(), AllOf(HasSubstr("QPD.TMP"), HasSubstr("磁盘已满")));
+    EXPECT_THAT(NamesIn(m_folder.Path()), testing::UnorderedElementsAre("ring.vqs", "ring.DAT", "ring.DAT.cor"));
+    EXPECT_TRUE(ReadFile(file) == saved);
+}
+
 TEST_F(Example, ANameAsLongAsTheSystemTakesIsSavedAgain) {
     const long limit = pathconf(m_folder.Path().c_str(), _PC_NAME_MAX);
     const fs::path file = CopyAs(std::string(limit - 4, 'a') + ".vqs");
