@@ -98,7 +98,12 @@ void CQZInterPellunSTDoc::OnAnalyse() {
         return;
     } catch (const AnalysisError& error) {
         DropResults();
-        AfxMessageBox(Format("计算出错，请检查模型和数据文件！\n\n%s", error.what()), Severity::kError);
+        // A file that the run could not make, write or read says nothing of the model.
+        const bool ofFile = dynamic_cast<const AnalysisFileError*>(&error) != nullptr;
+        AfxMessageBox(
+            Format("%s\n\n%s", ofFile ? "无法分析求解：未能读写求解所需的文件。" : "计算出错，请检查模型和数据文件！",
+                   error.what()),
+            Severity::kError);
         return;
     }
 

@@ -97,7 +97,7 @@ TEST_F(Example, ADecimalCommaChangesNoNumber) {
 TEST_F(Example, AFolderThatCannotBeWrittenGivesAnErrorAndKeepsItsFiles) {
     const fs::path file = CopyAs("ring.vqs");
     fs::permissions(m_folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
-    const std::pair<int, const char*> cases[] = {{ID_ANALYSE, "计算出错"},
+    const std::pair<int, const char*> cases[] = {{ID_ANALYSE, "无法分析求解：未能读写求解所需的文件"},
                                                  {ID_GENERATE_REPORT, "未能生成计算书"},
                                                  {ID_FILE_SAVE, "未能保存"},
                                                  {ID_FILE_EXPORT_DXF, "错误"}};
@@ -182,7 +182,8 @@ TEST_F(Example, AnAnalysisThatCannotWriteItsScratchFileLeavesNoTables) {
     options.environment.insert("TMPDIR", disk.Path().c_str());
     ProgramRun run(options);
     EXPECT_EQ(run.Wait(), 1);
-    EXPECT_THAT(run.Output(), AllOf(HasSubstr("QPD.TMP"), HasSubstr("磁盘已满")));
+    EXPECT_THAT(run.Output(), AllOf(HasSubstr("无法分析求解：未能读写求解所需的文件"), HasSubstr("QPD.TMP"),
+                                    HasSubstr("磁盘已满"), HasSubstr("求解器的工作文件 QPD.* 在程序的工作文件夹中")));
     EXPECT_THAT(NamesIn(m_folder.Path()), testing::UnorderedElementsAre("ring.vqs", "ring.DAT", "ring.DAT.cor"));
     EXPECT_TRUE(ReadFile(file) == saved);
 }
