@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <gmock/gmock.h>
 
+#include "module/model/loads/grouting_pressure.h"
 #include "module/resources/commands.h"
 #include "platform/foundation/file.h"
 #include "platform/host/frame/commands.h"
@@ -129,9 +130,21 @@ TEST_F(Example, AFullDiskIsNamedAsTheReasonAndTheFileKept) {
 }
 
 // Across the room that the working folder has left, the mesh command either makes the whole mesh or changes nothing:
-// a save then writes the solved document's own bytes.
+// a save then writes the solved document's own bytes, with the grouting's picked nodes.
 TEST_F(Example, AMeshThatCannotBeMadeInAFullWorkingFolderLeavesTheDocumentAsItWas) {
     const fs::path file = CopyAs("ring.vqs");
+    const auto pickedNodes = [](const CQZInterPellunSTDoc& doc) {
+        return doc.GetModel().GetLoad<CLdGroutingPressure>(LoadType::kGrouting)->GetPickedNodes().size();
+    };
+    {
+        CQZInterPellunSTDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(file));
+        const std::vector<CKWNode*> nodes = doc.CollectNodes();
+        ChangeCondition(doc, {{LoadType::kGrouting, {true, 1}}});
+        doc.GetModel().AddLoad(std::make_unique<CLdGroutingPressure>(), std::span(nodes).first(5), LoadType::kGrouting);
+        ASSERT_EQ(pickedNodes(doc), 5);
+        ASSERT_TRUE(doc.OnSaveDocument(file));
+    }
     ASSERT_EQ(ProgramRun(On(file, {ID_ANALYSE, ID_FILE_SAVE})).Wait(), 0);
     const std::string solved = ReadFile(file);
     const SmallDisk disk(128 * 1024);
@@ -157,7 +170,8 @@ TEST_F(Example, AMeshThatCannotBeMadeInAFullWorkingFolderLeavesTheDocumentAsItWa
             EXPECT_THAT(run.Output(), AllOf(HasSubstr("无法剖分网格"), HasSubstr("磁盘已满")));
             EXPECT_TRUE(ReadFile(file) == solved);
             ASSERT_TRUE(doc.OnOpenDocument(file));
-            EXPECT_TRUE(Agrees(RangeOf(doc, ForceComponent::kMoment), kExampleMoment));
+            EXPECT_TRUE(doc.GetResults());
+            EXPECT_EQ(pickedNodes(doc), 5);
         }
         EXPECT_EQ(doc.CollectNodes().size(), 112);
     }
