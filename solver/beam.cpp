@@ -14,12 +14,17 @@ constexpr int kStandAlone = 1;
 constexpr int kGeometryUnit = 30, kListingUnit = 31, kEchoUnit = 32;
 
 std::string g_lastError;
+bool g_lastErrorIsFile = false;
 
 void Guarded(auto job) noexcept {
     try {
         g_lastError.clear();
+        g_lastErrorIsFile = false;
         job();
         return;
+    } catch (const beam::FileError& error) {
+        g_lastError = error.what();
+        g_lastErrorIsFile = true;
     } catch (const beam::SolverError& error) {
         g_lastError = error.what();
     } catch (const std::exception& error) {
@@ -57,3 +62,5 @@ void AUTO(int* in, int* iout1, int* iout2, int* ncr, int* mode) {
 }
 
 const char* BeamLastError() { return g_lastError.c_str(); }
+
+int BeamLastErrorIsFile() { return g_lastErrorIsFile ? 1 : 0; }

@@ -29,6 +29,10 @@ BEAM_EXPORT void AUTO(int* in, int* iout1, int* iout2, int* ncr, int* mode);
 /// Why the last `SEGMENT` or `AUTO` failed, in UTF-8; empty after a success. A failure also leaves
 /// `NNOD` and `NNEL` at 0.
 BEAM_EXPORT const char* BeamLastError();
+
+/// Non-zero when that failure was of a file that could not be made, written or read, which tells
+/// nothing of the model.
+BEAM_EXPORT int BeamLastErrorIsFile();
 }
 
 namespace beam {

@@ -37,7 +37,8 @@ struct Outputs {
         for (OutputFile* file : Files()) file->Close();
     }
 
-    /// A run that could not write one of its files keeps none of its tables: they are not whole together.
+    /// A run that fails, whatever the reason, keeps none of its tables: they are not whole together, and what they hold
+    /// would pass for the results of a model that has none.
     void Discard() {
         for (OutputFile* file : Files()) file->Discard();
     }
@@ -128,7 +129,7 @@ void RunAnalysis(const std::string& path, const std::string& measurementPath, in
     Outputs outputs(path);
     try {
         AnalyseInto(path, measurementPath, static_cast<Search>(backAnalysis), pressurePattern, lines, outputs);
-    } catch (const FileWriteError&) {
+    } catch (...) {
         outputs.Discard();
         throw;
     }

@@ -24,6 +24,13 @@ public:
     using AnalysisError::AnalysisError;
 };
 
+/// A file of the analysis could not be made, written or read. That tells nothing of the model; the text names the file
+/// and the reason, and is fit to show.
+class AnalysisFileError : public AnalysisError {
+public:
+    using AnalysisError::AnalysisError;
+};
+
 /// Design values, in kN and m per metre of tunnel.
 struct BeamLoadData {
     int IPAT = 3;                 ///< pressures vary linearly in both directions

@@ -8,6 +8,11 @@ inline std::filesystem::path BesideDocument(std::filesystem::path document, std:
     return document.replace_extension() += suffix;
 }
 
+/// The program's working directory, which is its own: the solver's working files are made there, and the pictures of a
+/// report. Throws a CFileException that names the folder and the reason when it can no longer be reached, as when it
+/// was removed while the program ran.
+std::filesystem::path WorkingDirectory();
+
 /// The pictures of the force diagrams while the document's report is being written. They are named after the document
 /// but made in the program's working directory, which is its own: files of the user's that happen to bear these names
 /// beside the document are never touched.
@@ -23,6 +28,6 @@ struct DiagramFiles {
 
 private:
     static std::filesystem::path InWorkingDirectory(const std::filesystem::path& document, std::string_view suffix) {
-        return std::filesystem::current_path() / BesideDocument(document, suffix).filename();
+        return WorkingDirectory() / BesideDocument(document, suffix).filename();
     }
 };

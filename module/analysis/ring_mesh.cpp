@@ -22,20 +22,19 @@ KWPoint PositionOf(const MeshGenerator& mesh, int node) { return {mesh.GetNodeX(
 
 }  // namespace
 
-void GenerateRingMesh(CKWDoc& doc) {
+RingMesh::RingMesh(const CKWDoc& doc) {
     const MeshGenerator& mesh = DivideArcs(doc);
 
     for (int index = 0; index < mesh.GetNodeCount(); ++index) {
-        auto node = std::make_unique<CKWNode>(index + 1, PositionOf(mesh, index));
+        auto& node = m_nodes.emplace_back(std::make_unique<CKWNode>(index + 1, PositionOf(mesh, index)));
         node->SetName(Format("节点%d", index + 1));
         node->SetColor(kRed);
-        doc.Add(std::move(node));
     }
 
     for (int index = 0; index < mesh.GetElementCount(); ++index) {
         const int i = mesh.GetElementNodeI(index);
         const int j = mesh.GetElementNodeJ(index);
-        auto element = std::make_unique<CKWElement>();
+        auto& element = m_elements.emplace_back(std::make_unique<CKWElement>());
         element->SetEleNum(index + 1);
         element->SetName(Format("线单元%d", index + 1));
         element->SetShape(KWElementShape::kLine);
@@ -43,9 +42,20 @@ void GenerateRingMesh(CKWDoc& doc) {
         element->SetPoints({PositionOf(mesh, i), PositionOf(mesh, j)});
         element->SetColor(kRed);
         element->SetThickness(kElementThickness);
-        doc.Add(std::move(element));
     }
 }
+
+RingMesh::RingMesh(RingMesh&&) noexcept = default;
+RingMesh::~RingMesh() = default;
+
+void RingMesh::AddTo(CKWDoc& doc) && {
+    for (auto& node : m_nodes) doc.Add(std::move(node));
+    for (auto& element : m_elements) doc.Add(std::move(element));
+    m_nodes.clear();
+    m_elements.clear();
+}
+
+void GenerateRingMesh(CKWDoc& doc) { RingMesh(doc).AddTo(doc); }
 
 bool IsRingMeshCurrent(const CKWDoc& doc) {
     const MeshGenerator& mesh = DivideArcs(doc);

@@ -1,5 +1,6 @@
 #include "module/analysis/solver_calls.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -32,22 +33,43 @@ constexpr auto kLeftoverAfter = std::chrono::minutes(10);
 constexpr std::array<std::string_view, 8> kBesideTheDataFile{"",     ".out", ".axy", ".ard",
                                                              ".grp", ".lst", ".cor", ".lock"};
 
-/// What the names of the solver's files in the working directory begin with: the ring's geometry "QPD.DAT", the
-/// lists of its mesh and the scratch files of an analysis. They are named without a folder.
-constexpr std::string_view kWorkingFiles = "QPD.";
-
-/// Throws an AnalysisError for `reason`. A reason that names a working file, which it does without a folder, is
-/// followed by the folder: that tells the user which disk is full, and the folder is the program's own, which the user
-/// sees nowhere else.
-[[noreturn]] void Fail(std::string reason) {
-    if (reason.find(kWorkingFiles) != std::string::npos) {
-        std::error_code lost;
-        const fs::path folder = fs::current_path(lost);
-        reason += lost ? Format("\n程序的工作文件夹已无法访问（%s），请保存文档后重新启动程序。",
-                                DescribeFileError(lost.value()))
-                       : Format("\n求解器的工作文件 %s* 在程序的工作文件夹中：\n%s", kWorkingFiles, folder.string());
+/// Whether `reason` names one of the solver's files in the working directory: the ring's geometry "QPD.DAT", the lists
+/// of its mesh and the scratch files of an analysis. A reason names one alone, without a folder ("无法写入文件
+/// QPD.O1：…", "…文件“QPD.DAT”：…"); within a path, as in a folder "QPD.project" of the user's, the same letters begin
+/// another name.
+bool NamesWorkingFile(std::string_view reason) {
+    constexpr std::string_view kBeginning = "QPD.";
+    constexpr std::string_view kInName = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._";
+    constexpr std::array<std::string_view, 2> kBefore{" ", "“"};
+    constexpr std::array<std::string_view, 4> kAfter{" ", "”", "：", "\n"};
+    for (std::size_t at = reason.find(kBeginning); at != std::string_view::npos; at = reason.find(kBeginning, at + 1)) {
+        const std::string_view before = reason.substr(0, at);
+        const std::size_t end = reason.find_first_not_of(kInName, at + kBeginning.size());
+        const std::string_view after = end == std::string_view::npos ? "" : reason.substr(end);
+        if ((before.empty() || std::ranges::any_of(kBefore, [&](auto mark) { return before.ends_with(mark); })) &&
+            (after.empty() || std::ranges::any_of(kAfter, [&](auto mark) { return after.starts_with(mark); }))) {
+            return true;
+        }
     }
-    throw AnalysisError(reason);
+    return false;
+}
+
+/// `reason`, and when it names a working file, the folder: that tells the user which disk is full, and the folder is
+/// the program's own, which the user sees nowhere else.
+std::string WithWorkingFolder(std::string reason) {
+    if (!NamesWorkingFile(reason)) return reason;
+    try {
+        return reason + Format("\n求解器的工作文件 QPD.* 在程序的工作文件夹中：\n%s", WorkingDirectory().string());
+    } catch (const CFileException& lost) {
+        return reason + "\n" + lost.what();
+    }
+}
+
+/// Throws an `Error` for `reason`: an AnalysisFileError when a file could not be made, written or read, which tells
+/// nothing of the model.
+template <class Error = AnalysisError>
+[[noreturn]] void Fail(std::string reason) {
+    throw Error(WithWorkingFolder(std::move(reason)));
 }
 
 /// The data file and the solver's tables beside it, held for one program until this object ends. A lock that a killed
@@ -62,8 +84,8 @@ public:
             if (m_lock.tryLock(0)) return;
             const int reason = errno;
             if (m_lock.error() == QLockFile::PermissionError || m_lock.error() == QLockFile::UnknownError) {
-                Fail(Format("无法写入文件“%s.lock”：%s", file.string(),
-                            DescribeFileError(reason != 0 ? reason : EACCES)));
+                Fail<AnalysisFileError>(Format("无法写入文件“%s.lock”：%s", file.string(),
+                                               DescribeFileError(reason != 0 ? reason : EACCES)));
             }
             if (steady_clock::now() >= deadline) {
                 throw AnalysisRefused(
@@ -83,7 +105,7 @@ std::string ReadBack(const fs::path& file) {
     try {
         return ReadFile(file);
     } catch (const CFileException& error) {
-        Fail(error.what());
+        Fail<AnalysisFileError>(error.what());
     }
 }
 
@@ -109,11 +131,14 @@ void RunOnDataFile(const fs::path& file, std::string_view records, const std::fu
     try {
         WriteFileAtomically(file, records);
     } catch (const CFileException& error) {
-        Fail(error.what());
+        Fail<AnalysisFileError>(error.what());
     }
     beam::propertiesBlock.DTOL = kMergeDistance;
     solve();
-    if (const CString reason = BeamLastError(); !reason.empty()) Fail(reason);
+    if (const CString reason = BeamLastError(); !reason.empty()) {
+        if (BeamLastErrorIsFile() != 0) Fail<AnalysisFileError>(reason);
+        Fail(reason);
+    }
     // A program that keeps no lock may have written the file meanwhile. The results are in this process's memory and
     // nobody else can change them once the solver is done with the file, so this is the last check they need.
     if (ReadBack(file) != records) {

@@ -1,5 +1,7 @@
 // From the section to the mesh, and from the model to its results.
 
+#include <optional>
+
 #include "module/analysis/ring_mesh.h"
 #include "module/analysis/solver_calls.h"
 #include "module/model/segment_arc.h"
@@ -12,14 +14,16 @@
 
 namespace {
 
-/// Gives the arcs their division count once the solver has divided them with it, so that arcs that cannot be meshed
-/// are found while the old mesh and counts are still there. Throws an AnalysisError, having changed nothing.
-void DivideArcs(const std::vector<CKWSegmentArc*>& arcs, int divisionCount) {
+/// The mesh that the arcs give with `divisionCount`, which they keep once the solver has divided them with it. Arcs
+/// that cannot be meshed are so found while the old mesh and counts are still there. Throws an AnalysisError, having
+/// changed nothing.
+RingMesh DivideArcs(const CQZInterPellunSTDoc& doc, int divisionCount) {
+    const std::vector<CKWSegmentArc*> arcs = doc.GetObjects<CKWSegmentArc>();
     std::vector<int> before;
     for (CKWSegmentArc* arc : arcs) before.push_back(arc->GetDivisionCount());
     for (CKWSegmentArc* arc : arcs) arc->SetDivisionCount(divisionCount);
     try {
-        MeshGenerator::Instance().Generate(arcs);
+        return RingMesh(doc);
     } catch (const AnalysisError&) {
         for (std::size_t i = 0; i < arcs.size(); ++i) arcs[i]->SetDivisionCount(before[i]);
         throw;
@@ -49,14 +53,16 @@ void CQZInterPellunSTDoc::OnGenerateMesh() {
     CDlgMeshControl dialog;
     if (dialog.DoModal() != IDOK) return;
 
+    std::optional<RingMesh> mesh;
     try {
-        DivideArcs(GetObjects<CKWSegmentArc>(), dialog.m_divisionCount);
-        DeleteAllMesh();
-        GenerateRingMesh(*this);
+        mesh.emplace(DivideArcs(*this, dialog.m_divisionCount));
     } catch (const AnalysisError& error) {
         ShowMeshFailure("无法剖分网格。", error);
         return;
     }
+    // The new mesh is whole: only now does the old one go, with the results and the loads that stand on it.
+    DeleteAllMesh();
+    std::move(*mesh).AddTo(*this);
     m_pModel->ReapplyLoads();
 }
 
@@ -92,7 +98,12 @@ void CQZInterPellunSTDoc::OnAnalyse() {
         return;
     } catch (const AnalysisError& error) {
         DropResults();
-        AfxMessageBox(Format("计算出错，请检查模型和数据文件！\n\n%s", error.what()), Severity::kError);
+        // A file that the run could not make, write or read says nothing of the model.
+        const bool ofFile = dynamic_cast<const AnalysisFileError*>(&error) != nullptr;
+        AfxMessageBox(
+            Format("%s\n\n%s", ofFile ? "无法分析求解：未能读写求解所需的文件。" : "计算出错，请检查模型和数据文件！",
+                   error.what()),
+            Severity::kError);
         return;
     }
 

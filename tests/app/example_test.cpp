@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <gmock/gmock.h>
 
+#include "module/model/loads/grouting_pressure.h"
 #include "module/resources/commands.h"
 #include "platform/foundation/file.h"
 #include "platform/host/frame/commands.h"
@@ -19,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -97,7 +99,7 @@ TEST_F(Example, ADecimalCommaChangesNoNumber) {
 TEST_F(Example, AFolderThatCannotBeWrittenGivesAnErrorAndKeepsItsFiles) {
     const fs::path file = CopyAs("ring.vqs");
     fs::permissions(m_folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
-    const std::pair<int, const char*> cases[] = {{ID_ANALYSE, "计算出错"},
+    const std::pair<int, const char*> cases[] = {{ID_ANALYSE, "无法分析求解：未能读写求解所需的文件"},
                                                  {ID_GENERATE_REPORT, "未能生成计算书"},
                                                  {ID_FILE_SAVE, "未能保存"},
                                                  {ID_FILE_EXPORT_DXF, "错误"}};
@@ -171,6 +173,82 @@ TEST_F(Example, SettingsOnAFullDiskKeepThoseStoredBefore) {
             EXPECT_THAT(lines, testing::IsSupersetOf(stored)) << command;
         }
     }));
+}
+
+// Across the room that the working folder has left, the mesh command either makes the whole mesh or changes nothing:
+// a save then writes the solved document's own bytes, with the grouting's picked nodes.
+TEST_F(Example, AMeshThatCannotBeMadeInAFullWorkingFolderLeavesTheDocumentAsItWas) {
+    const fs::path file = CopyAs("ring.vqs");
+    const auto pickedNodes = [](const CQZInterPellunSTDoc& doc) {
+        return doc.GetModel().GetLoad<CLdGroutingPressure>(LoadType::kGrouting)->GetPickedNodes().size();
+    };
+    {
+        CQZInterPellunSTDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(file));
+        const std::vector<CKWNode*> nodes = doc.CollectNodes();
+        ChangeCondition(doc, {{LoadType::kGrouting, {true, 1}}});
+        doc.GetModel().AddLoad(std::make_unique<CLdGroutingPressure>(), std::span(nodes).first(5), LoadType::kGrouting);
+        ASSERT_EQ(pickedNodes(doc), 5);
+        ASSERT_TRUE(doc.OnSaveDocument(file));
+    }
+    ASSERT_EQ(ProgramRun(On(file, {ID_ANALYSE, ID_FILE_SAVE})).Wait(), 0);
+    const std::string solved = ReadFile(file);
+    if (const std::string why = WhySmallDisksCannotBeMade(); !why.empty()) GTEST_SKIP() << why;
+
+    EXPECT_TRUE(RunOnSmallDisk(128 * 1024, [&](const fs::path& disk) {
+        int made = 0, kept = 0;
+        for (std::size_t free = 8 * 1024; free <= 64 * 1024; free += 4 * 1024) {
+            SCOPED_TRACE(free);
+            for (const auto& entry : fs::directory_iterator(disk)) fs::remove_all(entry);
+            std::ofstream(disk / "filler", std::ios::binary) << std::string(128 * 1024 - free, '0');
+            WriteFileAtomically(file, solved);
+            ProgramRun::Options options = On(file, {ID_GENERATE_MESH, ID_FILE_SAVE});
+            options.environment.insert("TMPDIR", disk.c_str());
+            ProgramRun run(options);
+
+            CQZInterPellunSTDoc doc;
+            if (run.Wait() == 0) {
+                ++made;
+                ASSERT_TRUE(doc.OnOpenDocument(file));
+                EXPECT_FALSE(doc.GetResults());
+            } else {
+                ++kept;
+                EXPECT_THAT(run.Output(), AllOf(HasSubstr("无法剖分网格"), HasSubstr("磁盘已满")));
+                EXPECT_TRUE(ReadFile(file) == solved);
+                ASSERT_TRUE(doc.OnOpenDocument(file));
+                EXPECT_TRUE(doc.GetResults());
+                EXPECT_EQ(pickedNodes(doc), 5);
+            }
+            EXPECT_EQ(doc.CollectNodes().size(), 112);
+        }
+        EXPECT_GT(made, 0);
+        EXPECT_GT(kept, 0);
+    }));
+}
+
+// Three rings need a scratch file of the solver's that is larger than all else in the working folder.
+TEST_F(Example, AnAnalysisThatCannotWriteItsScratchFileLeavesNoTables) {
+    const fs::path file = CopyAs("ring.vqs");
+    {
+        CQZInterPellunSTDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(file));
+        doc.GetModel().m_controlParams.IRIN = RingAssembly::kStaggeredABC;
+        ASSERT_TRUE(doc.OnSaveDocument(file));
+    }
+    const std::string saved = ReadFile(file);
+    if (const std::string why = WhySmallDisksCannotBeMade(); !why.empty()) GTEST_SKIP() << why;
+
+    EXPECT_TRUE(RunOnSmallDisk(256 * 1024, [&](const fs::path& disk) {
+        ProgramRun::Options options = On(file, {ID_ANALYSE});
+        options.environment.insert("TMPDIR", disk.c_str());
+        ProgramRun run(options);
+        EXPECT_EQ(run.Wait(), 1);
+        EXPECT_THAT(run.Output(),
+                    AllOf(HasSubstr("无法分析求解：未能读写求解所需的文件"), HasSubstr("QPD.TMP"),
+                          HasSubstr("磁盘已满"), HasSubstr("求解器的工作文件 QPD.* 在程序的工作文件夹中")));
+    }));
+    EXPECT_THAT(NamesIn(m_folder.Path()), testing::UnorderedElementsAre("ring.vqs", "ring.DAT", "ring.DAT.cor"));
+    EXPECT_TRUE(ReadFile(file) == saved);
 }
 
 TEST_F(Example, ANameAsLongAsTheSystemTakesIsSavedAgain) {

@@ -1,6 +1,7 @@
 // How the data file is read, and the columns of what is written.
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "solver/error.h"
 #include "solver/output_file.h"
@@ -117,17 +118,20 @@ TEST(Files, AListingMayBeWrittenByHand) {
     EXPECT_NEAR(Displacement(3, kUy), -640 / (3 * kExampleEI), 1e-12);
 }
 
+/// Solves `deck` from "ring.DAT" in `folder`, and tells why it failed.
+std::string SolveIn(const std::filesystem::path& folder, const Deck& deck) {
+    const std::string file = folder / "ring.DAT";
+    WriteText(file, deck.Text());
+    const int back = 0, pattern = 3;
+    SEGMENT(file.data(), static_cast<int>(file.size()), kMeasurementFile, std::strlen(kMeasurementFile), &back,
+            &pattern);
+    return BeamLastError();
+}
+
 TEST(Files, ATableThatCannotBeWrittenSaysWhyAndNoTableIsLeftCutShort) {
     const Deck deck{.steps = 8, .tableInterval = 1};  // some 300 kB of tables
     const TempDirectory roomy;
-    const auto solveIn = [&](const std::filesystem::path& folder) {
-        const std::string file = folder / "ring.DAT";
-        WriteText(file, deck.Text());
-        const int back = 0, pattern = 3;
-        SEGMENT(file.data(), static_cast<int>(file.size()), kMeasurementFile, std::strlen(kMeasurementFile), &back,
-                &pattern);
-        return std::string(BeamLastError());
-    };
+    const auto solveIn = [&](const std::filesystem::path& folder) { return SolveIn(folder, deck); };
     ASSERT_EQ(solveIn(roomy.Path()), "");
 
     // Too small for the data file and the mesh listing, for the first 64 kB of a table, and for all of them.
@@ -144,6 +148,43 @@ TEST(Files, ATableThatCannotBeWrittenSaysWhyAndNoTableIsLeftCutShort) {
             }
         }));
     }
+}
+
+// However a run ends early, the tables that it began are gone, and so are those of the run before, which it emptied.
+TEST(Files, ARunThatFailsLeavesNoTableBesideTheDataFile) {
+    namespace fs = std::filesystem;
+    const TempDirectory tables;
+    const auto expectFailedWithoutTables = [&](const std::function<std::string()>& run, const char* reason) {
+        ASSERT_EQ(SolveIn(tables.Path(), Deck{}), "");
+        EXPECT_THAT(run(), HasSubstr(reason));
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(tables.Path())) left.push_back(entry.path().filename());
+        EXPECT_THAT(left, testing::UnorderedElementsAre("ring.DAT", "ring.DAT.cor")) << reason;
+    };
+
+    expectFailedWithoutTables([&] { return SolveIn(tables.Path(), Deck{.steps = 0}); }, "NSTE");
+
+    expectFailedWithoutTables(
+        [&] {
+            fs::create_directory("QPD.TMP");
+            std::string reason = SolveIn(tables.Path(), Deck{});
+            fs::remove("QPD.TMP");
+            return reason;
+        },
+        "无法在当前目录创建临时文件 QPD.TMP");
+
+    if (const std::string why = WhySmallDisksCannotBeMade(); !why.empty()) GTEST_SKIP() << why;
+    EXPECT_TRUE(RunOnSmallDisk(64 << 10, [&](const fs::path& disk) {
+        expectFailedWithoutTables(
+            [&] {
+                const fs::path usual = fs::current_path();
+                fs::current_path(disk);
+                std::string reason = SolveIn(tables.Path(), Deck{.model = 6, .arrangement = 3});
+                fs::current_path(usual);
+                return reason;
+            },
+            "无法写入临时文件 QPD.TMP：磁盘已满");
+    }));
 }
 
 TEST(Files, AFileThatFailedOnceFailsEveryLaterWriteWithTheFirstReasonAndACutShortOneIsRemoved) {

@@ -239,19 +239,39 @@ TEST_F(Analysis, ForcesPerMetreDoNotDependOnTheWidth) {
 }
 
 TEST_F(Analysis, AFailedRunGivesItsReasonAndDropsTheResults) {
-    const std::pair<std::function<void()>, const char*> faults[] = {
-        {[&] { m_model.m_controlParams.NSTE = 0; }, "NSTE"},
-        {[&] { m_model.m_segmentJoint.materials.clear(); }, "请先定义材料!"},
-        {[&] { std::filesystem::remove_all(m_folder.Path()); }, "ring.DAT"},
+    constexpr const char* kModelFault = "计算出错，请检查模型和数据文件！";
+    // A file that cannot be written tells nothing of the model. The solver's working files are in a folder of the
+    // program's own, which the message names.
+    constexpr const char* kFileFault = "无法分析求解：未能读写求解所需的文件。";
+    const std::string workingFiles = "求解器的工作文件 QPD.* 在程序的工作文件夹中：\n" + fs::current_path().string();
+    const std::tuple<std::function<void()>, const char*, std::string> faults[] = {
+        {[&] { m_model.m_controlParams.NSTE = 0; }, kModelFault, "NSTE"},
+        {[&] { m_model.m_segmentJoint.materials.clear(); }, kModelFault, "请先定义材料!"},
+        {[&] { fs::create_directory("QPD.TMP"); }, kFileFault,
+         "创建临时文件 QPD.TMP：系统错误 17（File exists）\n" + workingFiles},
+        {[&] { fs::remove_all(m_folder.Path()); }, kFileFault, "ring.DAT"},
     };
-    for (const auto& [spoil, reason] : faults) {
+    for (const auto& [spoil, headline, reason] : faults) {
         m_model.m_controlParams = {};
         m_model.m_segmentJoint.materials.resize(1);
+        fs::remove("QPD.TMP");
         Solve();
         spoil();
-        EXPECT_THAT(Analyse(), AllOf(StartsWith("计算出错，请检查模型和数据文件！"), HasSubstr(reason)));
+        EXPECT_THAT(Analyse(), AllOf(StartsWith(headline), HasSubstr(reason)));
         EXPECT_FALSE(m_doc.GetResults());
         EXPECT_EQ(m_doc.GetPostModel().GetExtreme(Extreme::kLargestM).element, 0);
+    }
+}
+
+// Only the working files are named without a folder; a folder of the user's may bear their names' beginning.
+TEST_F(Analysis, TheWorkingFolderIsNamedOnlyForTheWorkingFiles) {
+    for (const char* folder : {"QPD.project", "tunnel QPD.project"}) {
+        SCOPED_TRACE(folder);
+        const fs::path document = m_folder / folder / "ring.vqs";
+        fs::create_directories(document.parent_path() / "ring.DAT.out");
+        ASSERT_TRUE(m_doc.OnSaveDocument(document));
+        EXPECT_THAT(Analyse(), AllOf(HasSubstr((document.parent_path() / "ring.DAT.out").string()),
+                                     testing::Not(HasSubstr("工作文件夹"))));
     }
 }
 
@@ -284,7 +304,7 @@ TEST_F(Analysis, AWorkingFolderThatIsGoneIsToldAndChangesNothing) {
     fs::current_path(working);
 
     EXPECT_THAT(shown, AllOf(StartsWith("无法分析求解"), HasSubstr("QPD.DAT"), HasSubstr("工作文件夹已无法访问"),
-                             HasSubstr("不存在")));
+                             HasSubstr("不存在"), HasSubstr("：\n" + working.string() + "\n")));
     EXPECT_EQ(m_doc.GetResults(), results);
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(Contents(m_folder.Path()), before);

@@ -190,6 +190,23 @@ TEST_F(Report, AFailureIsShownAndLeavesTheEarlierReportAndNoPictures) {
     }
 }
 
+TEST_F(Report, AWorkingFolderThatIsGoneIsNamedWithTheReason) {
+    SolveExample();
+    Confirm(ID_GENERATE_REPORT);
+    const std::string earlier = ReadFile(File());
+
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::remove_all(working);
+    Run(ID_GENERATE_REPORT, ChooseFullTables);
+    std::filesystem::create_directory(working);
+    std::filesystem::current_path(working);
+
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre(AllOf(StartsWith("未能生成计算书"),
+                                                          HasSubstr("程序的工作文件夹已无法访问（文件或文件夹不存在）"),
+                                                          HasSubstr(working.string()))));
+    EXPECT_TRUE(ReadFile(File()) == earlier);
+}
+
 TEST_F(Report, LeavesTheUsersFilesOfThePicturesNamesAlone) {
     SolveExample();
     const std::array names{"ringMoment.bmp", "ringShear.bmp", "ringAxial.bmp"};
