@@ -146,6 +146,49 @@ TEST(BackAnalysis, PredictsOnStraightBeamsAndOnEveryRing) {
     EXPECT_THAT(Predicted(), AllNear({344.5, 10 * Reaction(112 + 57).x, 10 * Reaction(224 + 43).x}, 1e-3));
 }
 
+// At a node a gauge reads the model's own forces there. The loads × 1000 make them resolve
+// in the table's four decimals. Straight beams on a circle are straight, and the homogeneous ring's moments carry
+// 1 + ζ all along.
+TEST(BackAnalysis, PredictsAtNodesTheForcesOfTheModel) {
+    constexpr int kNodes[] = {15, 26, 38, 49, 57, 70, 80, 100};
+    ASSERT_EQ(Solve(Deck{}), "");
+    // The homogeneous ring stands as the lining module holds it: its extreme nodes across and up and down.
+    const auto extreme = [](auto along) {
+        std::array<int, 2> nodes{1, 1};
+        for (int n = 1; n <= NodeCount(); ++n) {
+            if (along(Position(n)) < along(Position(nodes[0]))) nodes[0] = n;
+            if (along(Position(n)) > along(Position(nodes[1]))) nodes[1] = n;
+        }
+        return nodes;
+    };
+    const auto across = extreme([](beam::Vec2 p) { return p.x; }), upright = extreme([](beam::Vec2 p) { return p.y; });
+    for (const int model : {1, 2, 3}) {
+        Deck deck{.model = model};
+        if (model < 3) {
+            for (const int n : across) deck.supports.push_back({n, 0, {1, 0, 1}});
+            for (const int n : upright) deck.supports.push_back({n, 0, {0, 1, 1}});
+        }
+        for (double& p : deck.vertical) p *= 1000;
+        for (double& p : deck.horizontal) p *= 1000;
+        deck.liningWeight *= 1000;
+        ASSERT_EQ(Solve(deck), "") << model;
+        std::string gauges;
+        for (int set = 0; set < 2; ++set) {
+            for (const int node : kNodes) {
+                const beam::Vec2 at = Position(node);
+                gauges += Gauge(std::atan2(at.y, at.x) / beam::kRadiansPerDegree, 1);
+            }
+        }
+        WriteText(kMeasurementFile, ParameterLines({}) + Counts(0, 8, 8, 0) + gauges);
+        ASSERT_EQ(Solve(deck, 2), "") << model;
+        std::vector<double> expected;
+        // The gauge lies on the beam that ends at the node; its thrust there is that beam's own, its moment the next's.
+        for (const int node : kNodes) expected.push_back(-0.1 * Force(node - 1, kNj));
+        for (const int node : kNodes) expected.push_back(0.001 * Force(node, kMi));
+        EXPECT_THAT(Predicted(), AllNear(expected, 1e-3 * std::ranges::max(expected))) << model;
+    }
+}
+
 TEST(BackAnalysis, RefusesABadMeasurementFile) {
     const std::string parameters = ParameterLines({{1, 1, 30}});
     const std::pair<std::string, const char*> cases[] = {
