@@ -189,6 +189,44 @@ TEST(BackAnalysis, PredictsAtNodesTheForcesOfTheModel) {
     }
 }
 
+// A search in which no trial can differ from the start, or none can be compared, would return the start as its
+// answer: each is an error that says why.
+TEST(BackAnalysis, RefusesASearchThatCannotWork) {
+    const auto absurd = [](double degrees, const char* value) {
+        return fmt::format("  {:3} {:3} {:10.4f} {:10.4f} {:>10}\n", 1, 1, degrees, kExampleRadius, value);
+    };
+    const std::string gauge = Counts(0, 0, 1, 0) + Gauge(90, 3.5);
+    Deck pulled = Cantilever(5);
+    pulled.forces = {{5, 0, {0, -5e17, 0}}};
+    const struct {
+        std::string measurements;
+        Deck deck;
+        int search;
+        const char* reason;
+    } cases[] = {
+        // End springs take Kst1+, but the curve that the search fits is that of a joint element.
+        {ParameterLines({{4, 1, 40000}}) + gauge, Deck{}, 1, "本模型（IMODL = 3）没有接头单元"},
+        {ParameterLines({{4, 1, 40000}, {5, 2, 6e4}}) + gauge, Deck{}, 2, "都是接头参数（第 4、5 个参数行）"},
+        {ParameterLines({{1, 1, 30}, {3, 1, 12000}}) + Counts(0, 0, 0, 0), Cantilever(5), 1, "都是荷载和地层弹簧"},
+        {ParameterLines({{1, 1, 30}}) + Counts(0, 1, 2, 0) + absurd(90, "1E20") + absurd(90, "1E150") +
+             absurd(180, "1E300"),
+         Deck{}, 2, "没有一次试算能与测量文件 test.baa 中的测量值相比较"},
+        {ParameterLines({{1, 1, 30}}) + Counts(0, 0, 0, 0), Deck{}, 2, "测量文件 test.baa 中没有测量值"},
+        // Some 10¹⁵ MN·m at the joint: no trial's misfit to the curve can be told from that of a failed trial.
+        {ParameterLines({{4, 1, 40000}}) + Counts(0, 0, 0, 0), pulled, 1, "没有一次试算能与接头单元的弯矩"},
+    };
+    for (const auto& c : cases) {
+        WriteText(kMeasurementFile, c.measurements);
+        const std::string reason = Solve(c.deck, c.search);
+        EXPECT_THAT(reason, HasSubstr(c.reason)) << c.measurements;
+        // The measurement file is named wherever it holds the cause.
+        if (&c != &std::end(cases)[-1]) {
+            EXPECT_THAT(reason, HasSubstr("测量文件 test.baa"));
+        }
+        EXPECT_EQ(NodeCount(), 0) << reason;
+    }
+}
+
 TEST(BackAnalysis, RefusesABadMeasurementFile) {
     const std::string parameters = ParameterLines({{1, 1, 30}});
     const std::pair<std::string, const char*> cases[] = {
