@@ -189,6 +189,29 @@ TEST(BackAnalysis, PredictsAtNodesTheForcesOfTheModel) {
     }
 }
 
+// Perfect gauges at nodes of the example's own ring, on straight beams with end springs, lead the search back to its
+// pressures and ground: what it predicts there is what its model computes.
+TEST(BackAnalysis, RecoversTheExamplesLoadsOnStraightBeams) {
+    constexpr int kNodes[] = {8, 15, 29, 43, 57, 71, 85, 99};
+    const Deck truth;
+    ASSERT_EQ(Solve(truth), "");
+    std::string measured = Counts(0, 8, 8, 0);
+    for (const bool moment : {false, true}) {
+        for (const int node : kNodes) {
+            const beam::Vec2 at = Position(node);
+            // The gauge lies on the beam that ends at the node: its thrust is that beam's, its moment the next's.
+            const double value = moment ? 0.001 * Force(node, kMi) : -0.1 * Force(node - 1, kNj);
+            measured += Gauge(std::atan2(at.y, at.x) / beam::kRadiansPerDegree, value);
+        }
+    }
+    WriteText(kMeasurementFile, ParameterLines({{1, 1, 30}, {2, 1, 8}, {3, 1, 12000}}) + measured);
+    ASSERT_EQ(Solve(truth, 2), "");
+    const auto& found = beam::groundBlock.PLOAD[0];
+    EXPECT_NEAR(found[0], 34.45, 0.02);
+    EXPECT_NEAR(found[1], 10.335, 0.02);
+    EXPECT_NEAR(found[2], 15000, 15);
+}
+
 // A search in which no trial can differ from the start, or none can be compared, would return the start as its
 // answer: each is an error that says why.
 TEST(BackAnalysis, RefusesASearchThatCannotWork) {
