@@ -21,6 +21,10 @@ constexpr double kJointTolerance = 0.01;
 /// The largest fraction of the loads' work that may go into springs as weak as the token ones.
 constexpr double kMostTokenWork = 1e-3;
 
+/// A joint's moment below this fraction of the ring's largest is no evidence of the side of its law: a step
+/// is settled when a further solve changes no force by more than this much of the largest.
+constexpr double kUndecidedMoment = 1e-3;
+
 class Analysis {
 public:
     explicit Analysis(Structure& structure)
@@ -28,7 +32,8 @@ public:
           m_model(structure.GetModel()),
           m_elements(m_model.mesh.elements),
           m_law(m_model.joints, m_model.control.JointsBehave()),
-          m_hasEndSpring(m_model.mesh.nodes.size()) {
+          m_hasEndSpring(m_model.mesh.nodes.size()),
+          m_opensInside(m_model.mesh.nodes.size(), true) {
         const std::size_t nodes = m_model.mesh.nodes.size();
         m_results.displacements.resize(nodes);
         m_results.reactions.resize(nodes);
@@ -70,12 +75,44 @@ private:
         return m_model.control.IsHomogeneous() || m_model.control.HasJointElements() ? 0 : Force(e, increment)[2];
     }
 
-    Mat3 BeamAfter(int e, const Increment& increment) const {
+    /// The bending moment at each end of a beam, positive where it stretches the inner face.
+    AtEnds<double> EndMoments(int e, const Increment& increment) const {
+        const Vec3 first = Force(e, increment);
+        return {first[2], -m_structure.MemberOf(e).SecondEndForce(first)[2]};
+    }
+
+    /// Decides for every joint the side of its law that both its end springs take: that of the joint's own
+    /// moment, the mean of what the beams on its two sides carry there, which agree but for a moment
+    /// applied at the node. A joint's moment keeps the sign of its rotation under a hinge whatever
+    /// stiffness the joint is given, so its choice cannot undo itself, as the moment a beam's length away
+    /// can. Only where it is about zero may rounding, or the switching of other joints and of the ground,
+    /// turn it to and fro; there the two sides give the same forces, and the joint keeps the side it has.
+    void ChooseSides(const Increment& increment) {
+        std::vector<double> moment(m_hasEndSpring.size()), ends(m_hasEndSpring.size());
+        double largest = 0;
+        for (int e = 0; e < std::ssize(m_elements); ++e) {
+            if (!m_elements[e].IsBeam()) continue;
+            const AtEnds<double> moments = EndMoments(e, increment);
+            for (const int end : {0, 1}) {
+                const int node = m_elements[e].nodes[end];
+                largest = std::max(largest, std::abs(moments[end]));
+                if (!m_hasEndSpring[node]) continue;
+                moment[node] += moments[end];
+                ends[node] += 1;
+            }
+        }
+        for (std::size_t node = 0; node < moment.size(); ++node) {
+            if (ends[node] == 0) continue;
+            const double mean = moment[node] / ends[node];
+            if (std::abs(mean) > kUndecidedMoment * largest) m_opensInside[node] = mean > 0;
+        }
+    }
+
+    Mat3 BeamAfter(int e) const {
         AtEnds<Vec3> flexibility;
         for (const int end : {0, 1}) {
-            if (m_hasEndSpring[m_elements[e].nodes[end]]) {
-                flexibility[end] = m_law.EndFlexibility(SelectingMoment(e, increment));
-            }
+            const int node = m_elements[e].nodes[end];
+            if (m_hasEndSpring[node]) flexibility[end] = m_law.EndFlexibility(m_opensInside[node]);
         }
         return m_structure.MemberOf(e).BeamStiffness(flexibility);
     }
@@ -86,11 +123,12 @@ private:
         return Diagonal(m_law.StepStiffness(before, after, 1 / m_model.ring.width * m_results.endForces[e][0]));
     }
 
-    std::vector<Mat3> MembersAfter(const Increment& increment) const {
+    std::vector<Mat3> MembersAfter(const Increment& increment) {
+        ChooseSides(increment);
         std::vector<Mat3> members(m_elements.size());
         for (int e = 0; e < std::ssize(m_elements); ++e) {
             switch (m_elements[e].kind) {
-            case ElementKind::kBeam: members[e] = BeamAfter(e, increment); break;
+            case ElementKind::kBeam: members[e] = BeamAfter(e); break;
             case ElementKind::kJoint: members[e] = JointAfter(e, increment); break;
             case ElementKind::kBolt: members[e] = Diagonal({m_model.ring.boltAlong, m_model.ring.boltAcross, 0}); break;
             }
@@ -185,6 +223,9 @@ private:
     const std::vector<Element>& m_elements;
     JointLaw m_law;
     std::vector<bool> m_hasEndSpring;  ///< at each node
+    /// Whether the end springs at each node take the side of the joint law for a joint that opens at the inner
+    /// face (a moment ≥ 0). Kept from one choice to the next.
+    std::vector<bool> m_opensInside;
     Results m_results;
 };
 

@@ -22,6 +22,7 @@ struct Parameter {
 };
 
 struct MeasurementFile {
+    std::string path;
     std::vector<Parameter> parameters;
     MeasurementSets sets;
 };
@@ -29,6 +30,8 @@ struct MeasurementFile {
 MeasurementFile ReadMeasurementFile(const std::string& path, OutputFile& echo, const Mesh& mesh);
 
 /// Leaves the best values in `model`, which is the model of `structure`, and returns their results.
+/// A search that varies something is refused where none of its parameters can change what it compares, and
+/// fails where no trial could be compared at all: its start values would pass for an answer.
 ///
 /// Loads are fitted to the measurements. Joint values are fitted so that the last joint's moment and
 /// rotation, step by step, follow the exponential curve that the data file's own Kst1, Kst2 and b

@@ -153,8 +153,8 @@ struct MeshBlock {
     std::array<std::int32_t, kMaxElements> NODI, NODJ;  ///< first and second node
     std::array<std::int32_t, kMaxElements> IMAT;        ///< material number
     Unused<16> unused;
-    Table<PackedDouble, kMaxNodes, 3> DU;           ///< displacements of the last solve
-    std::array<PackedDouble, kMaxElements> EMOM;    ///< the moment that selects Kst1+ or Kst1-
+    Table<PackedDouble, kMaxNodes, 3> DU;         ///< displacements of the last solve
+    std::array<PackedDouble, kMaxElements> EMOM;  ///< Mi of the last increment; end springs follow their joint's moment
     std::array<PackedDouble, kMaxEquations> RLOAD;  ///< the whole load, by equation
     Table<PackedDouble, kMaxNodes, 3> FN;           ///< concentrated loads Fx, Fy, M
     Table<std::int32_t, kMaxNodes, 3> IBC;          ///< 0 restrained, 1 free, otherwise prescribed

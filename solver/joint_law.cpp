@@ -45,8 +45,8 @@ Vec3 JointLaw::StepStiffness(const Vec3& before, const Vec3& after, const Vec3& 
     return stiffness;
 }
 
-Vec3 JointLaw::EndFlexibility(double moment) const {
-    const Bending& bending = moment >= 0 ? m_positive : m_negative;
+Vec3 JointLaw::EndFlexibility(bool opensInside) const {
+    const Bending& bending = opensInside ? m_positive : m_negative;
     return {0.5 / m_compression, 0.5 / m_initialShear, 0.5 / bending.initial};
 }
 

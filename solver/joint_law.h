@@ -28,8 +28,8 @@ public:
     Vec3 StepStiffness(const Vec3& before, const Vec3& after, const Vec3& carries) const;
 
     /// Without joint elements, a joint is two linear springs in series, one at each beam end that
-    /// meets there. This is the flexibility of one, chosen by the sign of the beam's `moment`.
-    Vec3 EndFlexibility(double moment) const;
+    /// meets there. This is the flexibility of one, for a joint that opens at the inner face or at the outer.
+    Vec3 EndFlexibility(bool opensInside) const;
 
 private:
     struct Branch {

@@ -85,15 +85,20 @@ struct SectionForces {
     double thrust, moment;
 };
 
-/// From the equilibrium of the stretch between the beam's first end and the station.
-SectionForces ForcesAt(const Mesh& mesh, const Station& station, const Results& results) {
-    const Element& beam = mesh.elements[station.beam];
+/// From the equilibrium of the stretch between the beam's first end and the station, on the beam as the model
+/// builds it: an arc only where the model has curved beams. In the homogeneous ring the end moments carry the
+/// increase that a segment takes from the joint beside it, and so does the whole moment between them.
+SectionForces ForcesAt(const Model& model, const Station& station, const Results& results) {
+    const Element& beam = model.mesh.elements[station.beam];
     const Vec3& end = results.endForces[station.beam][0];
-    const double n = end[0], q = end[1], m = end[2];
-    if (!mesh.IsArc(beam)) return {n, m - q * station.fraction * Length(mesh.Chord(beam))};
-    const double radius = mesh.CurveOf(beam).radius, angle = station.fraction * mesh.ArcAngle(beam);
+    const double increase = model.control.IsHomogeneous() ? 1 + model.ring.momentIncrease : 1;
+    const double n = end[0], q = end[1], m = end[2] / increase;
+    if (!model.IsCurved(beam)) {
+        return {n, increase * (m - q * station.fraction * Length(model.mesh.Chord(beam)))};
+    }
+    const double radius = model.mesh.CurveOf(beam).radius, angle = station.fraction * model.mesh.ArcAngle(beam);
     return {n * std::cos(angle) + q * std::sin(angle),
-            m + n * radius * (1 - std::cos(angle)) - q * radius * std::sin(angle)};
+            increase * (m + n * radius * (1 - std::cos(angle)) - q * radius * std::sin(angle))};
 }
 
 /// The normal part of the ground's pressures and its reaction; 0 on a straight beam.
@@ -131,8 +136,8 @@ double Predict(const Measurement& measurement, const Model& model, const Results
     switch (measurement.quantity) {
     case Quantity::kConvergence:
         return Shortening(model.mesh, station, measurement.otherStation, results.displacements);
-    case Quantity::kAxialForce: return kForceScale * ForcesAt(model.mesh, station, results).thrust;
-    case Quantity::kMoment: return kMomentScale * ForcesAt(model.mesh, station, results).moment;
+    case Quantity::kAxialForce: return kForceScale * ForcesAt(model, station, results).thrust;
+    case Quantity::kMoment: return kMomentScale * ForcesAt(model, station, results).moment;
     case Quantity::kNormalPressure: break;
     }
     return kPressureScale * NormalPressure(model, station, results);

@@ -16,7 +16,7 @@ struct Results {
     /// normal, tangential and rotational force per length at both nodes of one along a beam.
     std::vector<AtEnds<Vec3>> springForces;
     NodeField lastIncrement;
-    std::vector<double> selectingMoments;  ///< Mi of the last step, where it selects end springs
+    std::vector<double> selectingMoments;  ///< Mi of the last step's increment, where there are end springs
     std::vector<double> loadVector;
 };
 

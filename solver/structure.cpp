@@ -20,9 +20,8 @@ Member MakeMember(const Model& model, const GroundSprings& springs, int e) {
     const double bending =
         material.modulus * material.inertia * (model.control.IsHomogeneous() ? model.ring.bendingFactor : 1);
     const Vec2 chord = model.mesh.Chord(element);
-    return model.control.HasCurvedBeams() && model.mesh.IsArc(element)
-               ? Member::CurvedBeam(chord, model.mesh.ArcAngle(element), axial, bending)
-               : Member::StraightBeam(chord, axial, bending);
+    return model.IsCurved(element) ? Member::CurvedBeam(chord, model.mesh.ArcAngle(element), axial, bending)
+                                   : Member::StraightBeam(chord, axial, bending);
 }
 
 void AddBlock(ElementMatrix& matrix, int rowEnd, int columnEnd, const Mat3& block) {

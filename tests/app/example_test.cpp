@@ -272,7 +272,8 @@ TEST_F(Example, AProgramThatFindsTheDataFileHeldWaitsAndThenChangesNothing) {
 
 TEST_F(Example, TwoProgramsAnalysingIntoOneDataFileKeepTheirOwnResults) {
     // Both are analysed in "ring.DAT": the example, and the example with a tenth of its modulus. Their maxima of N and
-    // M are those found for the two models while programs still took each other's results.
+    // M are those of a separate plane frame of each (the example's mesh and nodal loads; straight beams, end springs
+    // on the side of their joint's moment, compression-only ground springs switched until none changes).
     const fs::path stiff = CopyAs("ring.vqs");
     const fs::path soft = m_folder / "ring.soft";
     for (const auto& [file, modulus] : {std::pair{stiff, 3e7}, std::pair{soft, 3e6}}) {
@@ -287,7 +288,7 @@ TEST_F(Example, TwoProgramsAnalysingIntoOneDataFileKeepTheirOwnResults) {
         double axial;
         double moment;
     };
-    const Maxima maxima[] = {{stiff, 111.75, 36.18}, {soft, 109.97, 19.03}};
+    const Maxima maxima[] = {{stiff, 111.74, 36.23}, {soft, 109.97, 19.03}};
     const auto expectOwnResults = [&](int round) {
         for (const Maxima& own : maxima) {
             CQZInterPellunSTDoc doc;

@@ -146,6 +146,110 @@ TEST(BackAnalysis, PredictsOnStraightBeamsAndOnEveryRing) {
     EXPECT_THAT(Predicted(), AllNear({344.5, 10 * Reaction(112 + 57).x, 10 * Reaction(224 + 43).x}, 1e-3));
 }
 
+// At a node a gauge reads the model's own forces there. The loads × 1000 make them resolve
+// in the table's four decimals. Straight beams on a circle are straight, and the homogeneous ring's moments carry
+// 1 + ζ all along.
+TEST(BackAnalysis, PredictsAtNodesTheForcesOfTheModel) {
+    constexpr int kNodes[] = {15, 26, 38, 49, 57, 70, 80, 100};
+    ASSERT_EQ(Solve(Deck{}), "");
+    // The homogeneous ring stands as the lining module holds it: its extreme nodes across and up and down.
+    const auto extreme = [](auto along) {
+        std::array<int, 2> nodes{1, 1};
+        for (int n = 1; n <= NodeCount(); ++n) {
+            if (along(Position(n)) < along(Position(nodes[0]))) nodes[0] = n;
+            if (along(Position(n)) > along(Position(nodes[1]))) nodes[1] = n;
+        }
+        return nodes;
+    };
+    const auto across = extreme([](beam::Vec2 p) { return p.x; }), upright = extreme([](beam::Vec2 p) { return p.y; });
+    for (const int model : {1, 2, 3}) {
+        Deck deck{.model = model};
+        if (model < 3) {
+            for (const int n : across) deck.supports.push_back({n, 0, {1, 0, 1}});
+            for (const int n : upright) deck.supports.push_back({n, 0, {0, 1, 1}});
+        }
+        for (double& p : deck.vertical) p *= 1000;
+        for (double& p : deck.horizontal) p *= 1000;
+        deck.liningWeight *= 1000;
+        ASSERT_EQ(Solve(deck), "") << model;
+        std::string gauges;
+        for (int set = 0; set < 2; ++set) {
+            for (const int node : kNodes) {
+                const beam::Vec2 at = Position(node);
+                gauges += Gauge(std::atan2(at.y, at.x) / beam::kRadiansPerDegree, 1);
+            }
+        }
+        WriteText(kMeasurementFile, ParameterLines({}) + Counts(0, 8, 8, 0) + gauges);
+        ASSERT_EQ(Solve(deck, 2), "") << model;
+        std::vector<double> expected;
+        // The gauge lies on the beam that ends at the node; its thrust there is that beam's own, its moment the next's.
+        for (const int node : kNodes) expected.push_back(-0.1 * Force(node - 1, kNj));
+        for (const int node : kNodes) expected.push_back(0.001 * Force(node, kMi));
+        EXPECT_THAT(Predicted(), AllNear(expected, 1e-3 * std::ranges::max(expected))) << model;
+    }
+}
+
+// Perfect gauges at nodes of the example's own ring, on straight beams with end springs, lead the search back to its
+// pressures and ground: what it predicts there is what its model computes.
+TEST(BackAnalysis, RecoversTheExamplesLoadsOnStraightBeams) {
+    constexpr int kNodes[] = {8, 15, 29, 43, 57, 71, 85, 99};
+    const Deck truth;
+    ASSERT_EQ(Solve(truth), "");
+    std::string measured = Counts(0, 8, 8, 0);
+    for (const bool moment : {false, true}) {
+        for (const int node : kNodes) {
+            const beam::Vec2 at = Position(node);
+            // The gauge lies on the beam that ends at the node: its thrust is that beam's, its moment the next's.
+            const double value = moment ? 0.001 * Force(node, kMi) : -0.1 * Force(node - 1, kNj);
+            measured += Gauge(std::atan2(at.y, at.x) / beam::kRadiansPerDegree, value);
+        }
+    }
+    WriteText(kMeasurementFile, ParameterLines({{1, 1, 30}, {2, 1, 8}, {3, 1, 12000}}) + measured);
+    ASSERT_EQ(Solve(truth, 2), "");
+    const auto& found = beam::groundBlock.PLOAD[0];
+    EXPECT_NEAR(found[0], 34.45, 0.02);
+    EXPECT_NEAR(found[1], 10.335, 0.02);
+    EXPECT_NEAR(found[2], 15000, 15);
+}
+
+// A search in which no trial can differ from the start, or none can be compared, would return the start as its
+// answer: each is an error that says why.
+TEST(BackAnalysis, RefusesASearchThatCannotWork) {
+    const auto absurd = [](double degrees, const char* value) {
+        return fmt::format("  {:3} {:3} {:10.4f} {:10.4f} {:>10}\n", 1, 1, degrees, kExampleRadius, value);
+    };
+    const std::string gauge = Counts(0, 0, 1, 0) + Gauge(90, 3.5);
+    Deck pulled = Cantilever(5);
+    pulled.forces = {{5, 0, {0, -5e17, 0}}};
+    const struct {
+        std::string measurements;
+        Deck deck;
+        int search;
+        const char* reason;
+    } cases[] = {
+        // End springs take Kst1+, but the curve that the search fits is that of a joint element.
+        {ParameterLines({{4, 1, 40000}}) + gauge, Deck{}, 1, "本模型（IMODL = 3）没有接头单元"},
+        {ParameterLines({{4, 1, 40000}, {5, 2, 6e4}}) + gauge, Deck{}, 2, "都是接头参数（第 4、5 个参数行）"},
+        {ParameterLines({{1, 1, 30}, {3, 1, 12000}}) + Counts(0, 0, 0, 0), Cantilever(5), 1, "都是荷载和地层弹簧"},
+        {ParameterLines({{1, 1, 30}}) + Counts(0, 1, 2, 0) + absurd(90, "1E20") + absurd(90, "1E150") +
+             absurd(180, "1E300"),
+         Deck{}, 2, "没有一次试算能与测量文件 test.baa 中的测量值相比较"},
+        {ParameterLines({{1, 1, 30}}) + Counts(0, 0, 0, 0), Deck{}, 2, "测量文件 test.baa 中没有测量值"},
+        // Some 10¹⁵ MN·m at the joint: no trial's misfit to the curve can be told from that of a failed trial.
+        {ParameterLines({{4, 1, 40000}}) + Counts(0, 0, 0, 0), pulled, 1, "没有一次试算能与接头单元的弯矩"},
+    };
+    for (const auto& c : cases) {
+        WriteText(kMeasurementFile, c.measurements);
+        const std::string reason = Solve(c.deck, c.search);
+        EXPECT_THAT(reason, HasSubstr(c.reason)) << c.measurements;
+        // The measurement file is named wherever it holds the cause.
+        if (&c != &std::end(cases)[-1]) {
+            EXPECT_THAT(reason, HasSubstr("测量文件 test.baa"));
+        }
+        EXPECT_EQ(NodeCount(), 0) << reason;
+    }
+}
+
 TEST(BackAnalysis, RefusesABadMeasurementFile) {
     const std::string parameters = ParameterLines({{1, 1, 30}});
     const std::pair<std::string, const char*> cases[] = {

@@ -131,3 +131,29 @@ TEST(Joints, TheFirstBeamOfASegmentKeepsItsDistributedForce) {
 }
 
 }  // namespace
+
+// The example without water, with its top-left corner pressures moved. At each of these rings the moment a beam's
+// length from the joint at 45° is about zero and turns with the side of the joint's law, while the joint's own moment
+// is some −7 kN·m: end springs that follow the former never settle. A separate plane frame with the joint's own
+// moment (that of the verification document's first row) gives N 41.77 … 108.39 kN and M −32.25 … 36.47 kN·m for the
+// first; the others lie between their neighbours on the grid.
+TEST(Joints, EndSpringsFollowTheMomentAtTheirJoint) {
+    const struct {
+        int model;
+        double vertical, horizontal;
+    } cases[] = {{3, 32.0, 7.75}, {3, 33.5, 7.5}, {3, 36.5, 6.75}, {3, 37.5, 6.5},
+                 {4, 31.5, 7.75}, {4, 33.0, 7.5}, {4, 36.5, 6.75}, {4, 37.5, 6.5}};
+    for (const auto& c : cases) {
+        Deck deck{.model = c.model};
+        deck.vertical[0] = c.vertical;
+        deck.horizontal[0] = c.horizontal;
+        EXPECT_EQ(Solve(deck), "") << c.model << ": " << c.vertical << ", " << c.horizontal;
+        if (&c != &cases[0]) continue;
+        const auto [leastN, mostN] = std::ranges::minmax(RingForces(kNi));
+        const auto [leastM, mostM] = std::ranges::minmax(RingForces(kMi));
+        EXPECT_NEAR(leastN, 41.77, 0.01);
+        EXPECT_NEAR(mostN, 108.39, 0.01);
+        EXPECT_NEAR(leastM, -32.25, 0.01);
+        EXPECT_NEAR(mostM, 36.47, 0.01);
+    }
+}

@@ -513,4 +513,17 @@ TEST_F(Analysis, ADataFileThatWouldBeTheDocumentIsNotWritten) {
     }
 }
 
+// The example with the top-left vertical pressure 30 and the left-upper horizontal 9 kPa, as the direct input takes
+// them: a ring in which the moment a beam's length from the joint at 45° is about zero, while the joint's own is not.
+// Its end springs settle on the side of the joint's own moment.
+TEST_F(Analysis, SettlesARingWhoseCornerPressuresDiffer) {
+    auto& rock = *m_model.GetLoad<CLdSRockPressure>(kRockPressure);
+    RockPressureParam pressures = rock.GetPressures();
+    pressures.topLeft = -30 / rock.GetFactor();
+    pressures.leftUpper = 9 / rock.GetFactor();
+    rock.SetPressures(pressures);
+    ASSERT_EQ(Input().load.Pew[0], 30);
+    ASSERT_EQ(Input().load.Qew[0], 9);
+    Solve();
+}
 }  // namespace

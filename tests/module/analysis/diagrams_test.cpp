@@ -93,7 +93,9 @@ TEST_F(Diagrams, DisplacementsKeepThreeDigitsAndNoLabelReadsMinusZero) {
     const DiagramStyle oneDecimal{.scale = 10, .labelDigits = 1};
     const RecordingCanvas vectors = Draw(std::mem_fn(&ResultDiagrams::DrawDisplacementVectors), oneDecimal);
     EXPECT_THAT(vectors.texts, Each(MatchesRegex(R"(0\.0*[1-9][0-9][0-9]|0)")));
-    EXPECT_THAT(vectors.texts, Contains("0.00785")) << "the crown's 7.85 mm";
+    // A separate plane frame of the example (its mesh and nodal loads, its springs switched until none changes) moves
+    // the crown by 7.8557 mm.
+    EXPECT_THAT(vectors.texts, Contains("0.00786")) << "the crown's 7.86 mm";
     const auto uy = [](auto& diagrams) { diagrams.DrawDisplacementComponent(DisplacementComponent::kUy); };
     EXPECT_THAT(Draw(uy, oneDecimal).texts, Each(MatchesRegex(R"(-?0\.0*[1-9][0-9][0-9]|0)")));
 

@@ -112,7 +112,10 @@ TEST_F(ResultsChapter, TheShortSettingStillGivesEveryVerdictThatFails) {
                 testing::IsSupersetOf({"抗裂度验算：全部单元均满足要求。", "裂缝宽度验算：全部单元均满足要求。"}));
 }
 
-// As worked by hand in the crack checks' tests, from the forces rounded to 0.01.
+// Worked by hand from the codes' formulas, step by step as in the crack checks' tests, from the forces at these
+// elements rounded to 0.01: element 1 M 36.23, N 44.86 (SL As = As' = 648.44 mm², δ = 0.0155 mm), element 27
+// M −30.82, N 111.74 and element 89 M −31.38, N 108.67, both with the least steel of 530 mm². The report works from
+// the unrounded forces, which move the resistances by at most 0.04 (181.87 for element 27 under SL).
 TEST_F(ResultsChapter, EachExtremeStatesBothCrackVerdictsWithTheirFigures) {
     const struct {
         std::string_view code;
@@ -122,11 +125,11 @@ TEST_F(ResultsChapter, EachExtremeStatesBothCrackVerdictsWithTheirFigures) {
         const char* widthVerdict;
         std::vector<double> width;
     } cases[] = {
-        {kCodeSL2002, "弯矩最大值发生在单元号为 1 的单元处，", "满足", {54.70, 53.84}, "满足", {0.01, 0.20}},
-        {kCodeSL2002, "轴力最大值发生在单元号为 27 的单元处，", "满足", {181.56, 134.10}, "满足", {0, 0.20}},
-        {kCodeDL2004, "弯矩最大值发生在单元号为 1 的单元处，", "不满足", {43.32, 53.84}, "不满足", {0.41, 0.20}},
-        {kCodeDL2004, "轴力最大值发生在单元号为 27 的单元处，", "满足", {145.24, 134.10}, "不满足", {0.27, 0.20}},
-        {kCodeDL2004, "弯矩最小值发生在单元号为 89 的单元处，", "满足", {137.58, 130.39}, "不满足", {0.28, 0.20}},
+        {kCodeSL2002, "弯矩最大值发生在单元号为 1 的单元处，", "满足", {54.62, 53.83}, "满足", {0.02, 0.20}},
+        {kCodeSL2002, "轴力最大值发生在单元号为 27 的单元处，", "满足", {181.90, 134.09}, "满足", {0, 0.20}},
+        {kCodeDL2004, "弯矩最大值发生在单元号为 1 的单元处，", "不满足", {43.25, 53.83}, "不满足", {0.41, 0.20}},
+        {kCodeDL2004, "轴力最大值发生在单元号为 27 的单元处，", "满足", {145.52, 134.09}, "不满足", {0.27, 0.20}},
+        {kCodeDL2004, "弯矩最小值发生在单元号为 89 的单元处，", "满足", {137.60, 130.40}, "不满足", {0.28, 0.20}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(Format("%s %s", each.code, each.where));
