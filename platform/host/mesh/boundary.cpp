@@ -1,5 +1,7 @@
 #include "platform/host/mesh/boundary.h"
 
+#include <algorithm>
+
 #include "platform/host/drawing/draw_list.h"
 #include "platform/host/drawing/exchange.h"
 #include "platform/host/drawing/properties.h"
@@ -17,13 +19,27 @@ KWPoint NormalOf(KWPoint from, KWPoint to) { return -LeftOf(Direction(to - from)
 /// is drawn around the origin, so a symbol that stands off this way is outside it.
 double Outwards(double coordinate) { return coordinate > g_tolerance ? 1 : -1; }
 
+bool IsNode(const std::unique_ptr<CKWDrwGeneral>& object) {
+    return object->GetClassID() == KWClassId::kNode && !object->IsDeleted();
+}
+
+const CKWNode& AsNode(const std::unique_ptr<CKWDrwGeneral>& object) { return static_cast<const CKWNode&>(*object); }
+
+/// The node with this number, or null. A mesh adds its nodes in the order of their numbers, so the node is looked for
+/// where that order puts it before the whole list is searched, and a meshed document opens in a time in proportion
+/// to its size.
 const CKWNode* FindNode(const CKWDrawList& list, int number) {
-    for (const auto& object : list) {
-        if (object->GetClassID() != KWClassId::kNode || object->IsDeleted()) continue;
-        const auto& node = static_cast<const CKWNode&>(*object);
-        if (node.GetNodeNum() == number) return &node;
+    const auto first = std::ranges::find_if(list, IsNode);
+    if (first == list.end()) return nullptr;
+    const std::ptrdiff_t offset = std::ptrdiff_t{number} - AsNode(*first).GetNodeNum();
+    if (offset >= 0 && offset < list.end() - first) {
+        const auto& guess = first[offset];
+        if (IsNode(guess) && AsNode(guess).GetNodeNum() == number) return &AsNode(guess);
     }
-    return nullptr;
+    const auto found = std::find_if(first, list.end(), [number](const std::unique_ptr<CKWDrwGeneral>& object) {
+        return IsNode(object) && AsNode(object).GetNodeNum() == number;
+    });
+    return found == list.end() ? nullptr : &AsNode(*found);
 }
 
 }  // namespace

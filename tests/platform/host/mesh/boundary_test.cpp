@@ -113,11 +113,11 @@ TEST(BoundaryForce, CopyHasAPartnerOfItsOwnAndNoPlaceInTheDocument) {
 
 }  // namespace
 
-/// A drawing with nodes 1 and 2, and a force along the edge between them, at the positions given.
+/// A drawing with nodes 2 and 1, in this order, and a force along the edge from 1 to 2, at the positions given.
 std::string DrawingWithAForce(KWPoint from, KWPoint to, int fromNode = 1) {
     CKWDoc document;
-    AddNew<CKWNode>(document, 1, KWPoint{0, 0});
     AddNew<CKWNode>(document, 2, KWPoint{1, -2.6});
+    AddNew<CKWNode>(document, 1, KWPoint{0, 0});
     auto& force = AddNew<CKWBndFrc>(document);
     Distribute(force, from, to, {1}, {2});
     force.SetNodeNum(fromNode);
