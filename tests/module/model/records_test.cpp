@@ -1,4 +1,6 @@
 // The records of the model in a document file: their bytes, and what becomes of bad ones.
+#include <cfloat>
+
 #include <gmock/gmock.h>
 
 #include "module/model/consand_rest.h"
@@ -211,6 +213,10 @@ TEST(Records, TakeTheEndsOfTheDialogsRangesAndRefuseWhatLiesBeyondOrIsNotANumber
     exWater->SetParameters({.designHead = 99.999});
     auto temperature = std::make_unique<CLdTempertureLoad>();
     temperature->SetParameters({.liningTempDiff = -272});
+    // The area of a segment of the greatest width and thickness that the material sheet takes.
+    const double largestArea = RectangleArea(FLT_MAX, FLT_MAX);
+    auto material = std::make_unique<CSTMaterial>();
+    material->SetA(largestArea);
 
     const struct {
         const char* field;
@@ -223,6 +229,7 @@ TEST(Records, TakeTheEndsOfTheDialogsRangesAndRefuseWhatLiesBeyondOrIsNotANumber
         {"rock modulus", rockWith({.modulus = 99999999999}), 99999999999, 1.00001e11},
         {"friction angle", rockWith({.frictionAngle = Radians(90)}), Radians(90), Radians(90.01)},
         {"lining temperature", std::move(temperature), -272, -272.5},
+        {"section area", std::move(material), largestArea, 2 * largestArea},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
