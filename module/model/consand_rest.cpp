@@ -38,9 +38,25 @@ bool CKWConsandRest::ComputeSupport(ConsandRestParam& param) {
 
 void CKWConsandRest::Serialize(CArchive& ar) {
     ConsandRestParam& p = m_param;
-    ar.Exchange(m_name, p.unitWeight, p.cohesion, p.frictionAngle, p.plasticCohesion, p.plasticFrictionAngle, p.modulus,
-                p.poisson, p.plasticRadius, p.depth, p.tunnelRadius, p.concreteStrength, p.waterPressure, p.loadShare,
-                p.safetyFactor, p.structureClass, p.supportResistance, p.thickness);
+    const StoredRange frictionAngle = StoredRange{0, 90}.InDegrees();
+    ar.Exchange(m_name);
+    ExchangeInRange(ar, p.unitWeight, {}, "围岩重度");
+    ExchangeInRange(ar, p.cohesion, {}, "围岩弹性粘聚力");
+    ExchangeInRange(ar, p.frictionAngle, frictionAngle, "围岩弹性内摩擦角");
+    ExchangeInRange(ar, p.plasticCohesion, {}, "围岩塑性粘聚力");
+    ExchangeInRange(ar, p.plasticFrictionAngle, frictionAngle, "围岩塑性内摩擦角");
+    ExchangeInRange(ar, p.modulus, {}, "围岩弹性模量");
+    ExchangeInRange(ar, p.poisson, {0, 1}, "围岩泊松比");
+    ExchangeInRange(ar, p.plasticRadius, {}, "围岩塑性区半径");
+    ExchangeInRange(ar, p.depth, {}, "隧道埋深");
+    ExchangeInRange(ar, p.tunnelRadius, {}, "隧道半径");
+    ExchangeInRange(ar, p.concreteStrength, {}, "混凝土抗压强度");
+    ExchangeInRange(ar, p.waterPressure, {}, "内壁等效均布水压");
+    ExchangeInRange(ar, p.loadShare, {0, 1}, "二次支护承担荷载比");
+    // The safety factor follows from the class, and the support resistance and the thickness are computed.
+    ExchangeFinite(ar, p.safetyFactor);
+    ar.Exchange(p.structureClass);
+    ExchangeFinite(ar, p.supportResistance, p.thickness);
     ar.Require(p.structureClass >= 1 && p.structureClass <= 3, "建筑物级别超出范围");
 }
 

@@ -166,7 +166,11 @@ double CKWSTGeneralSect::GetHalfThickness() const { return std::abs(m_layout.out
 
 void CKWSTGeneralSect::Serialize(CArchive& ar) {
     CKWSection::Serialize(ar);
-    ExchangeFinite(ar, m_layout.innerRadius, m_layout.outerRadius, m_layout.positionAngle);
+    // The dialog shows the radii as diameters in millimetres, and the angle in degrees less 90.
+    for (double* radius : {&m_layout.innerRadius, &m_layout.outerRadius}) {
+        ExchangeInRange(ar, *radius, StoredRange{}.Shown(2 * kMmPerMetre), "管片直径");
+    }
+    ExchangeInRange(ar, m_layout.positionAngle, StoredRange{}.InDegrees(), "管片定位角");
     ar.Exchange(m_arcsInDocument);
 
     const std::size_t count = ar.ExchangeIntCount(m_segments.size(), sizeof(double) + 2 * sizeof(int));
@@ -175,7 +179,8 @@ void CKWSTGeneralSect::Serialize(CArchive& ar) {
         m_segments = std::vector<Segment>(count);
     }
     for (SegmentLayoutRow& row : std::span(m_layout.rows).first(count)) {
-        ar.Exchange(row.theta1, row.boltCount);
+        ExchangeFinite(ar, row.theta1);
+        ar.Exchange(row.boltCount);
         ar.Require(row.boltCount >= 0 && row.boltCount <= kMaxSegmentBolts, "断面的螺栓数超出范围");
     }
     for (Segment& segment : m_segments) {

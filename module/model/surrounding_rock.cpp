@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::array kRockClassNames{"Ⅰ级", "Ⅱ级", "Ⅲ级", "Ⅳ级", "Ⅴ级"};
 
+/// A ratio or coefficient that the dialogs take between 0 and 1.
+constexpr StoredRange kFraction{0, 1};
+
 bool IsRockClass(int rockClass) { return rockClass >= 1 && rockClass <= std::ssize(kRockClassNames); }
 
 void WriteMethodInputs(ReportPen& pen, LoadType method, const RockMethodParams& inputs) {
@@ -39,11 +42,16 @@ void WriteMethodInputs(ReportPen& pen, LoadType method, const RockMethodParams& 
 void RockBasicInfo::Serialize(CArchive& ar, bool withFirmness) {
     ar.Exchange(rockClass);
     ar.Require(IsRockClass(rockClass), "围岩分级超出范围");
-    ar.Exchange(unitWeight, poisson, modulus);
-    if (withFirmness) ar.Exchange(firmness);
-    ar.Exchange(frictionAngle);
-    for (SideValues* sides : {&resistance, &reduction}) {
-        ar.Exchange(sides->top, sides->bottom, sides->right, sides->left);
+    ExchangeInRange(ar, unitWeight, {0, 99999}, "围岩重度");
+    ExchangeInRange(ar, poisson, kFraction, "围岩泊松比");
+    ExchangeInRange(ar, modulus, {0, 99999999999}, "围岩弹性模量");
+    if (withFirmness) ExchangeInRange(ar, firmness, {0, 999999}, "围岩坚固系数");
+    ExchangeInRange(ar, frictionAngle, StoredRange{0, 90}.InDegrees(), "围岩内摩擦角");
+    for (double* value : {&resistance.top, &resistance.bottom, &resistance.right, &resistance.left}) {
+        ExchangeInRange(ar, *value, {}, "围岩弹性抗力系数");
+    }
+    for (double* value : {&reduction.top, &reduction.bottom, &reduction.right, &reduction.left}) {
+        ExchangeInRange(ar, *value, kFraction, "围岩压力折减系数");
     }
 }
 
@@ -92,5 +100,11 @@ void CKWSurroundingRock::WritePressureMethod(ReportPen& pen, LoadType method) co
 void CKWSurroundingRock::Serialize(CArchive& ar) {
     m_basicInfo.Serialize(ar, /*withFirmness=*/true);
     RockMethodParams& p = m_methodParams;
-    ar.Exchange(p.depth, p.surcharge, p.verticalCoef, p.horizontalCoef, p.stressRatio, p.lateralRatio, p.thetaCoef);
+    ExchangeInRange(ar, p.depth, {}, "隧洞埋深");
+    ExchangeInRange(ar, p.surcharge, {0, 999999}, "地面超载");
+    ExchangeInRange(ar, p.verticalCoef, kFraction, "围岩垂直压力系数");
+    ExchangeInRange(ar, p.horizontalCoef, kFraction, "围岩水平压力系数");
+    ExchangeInRange(ar, p.stressRatio, {0, 99999}, "水平应力与垂直应力之比");
+    ExchangeInRange(ar, p.lateralRatio, kFraction, "水平应力与垂直应力之比");
+    ExchangeInRange(ar, p.thetaCoef, kFraction, "θ/φ");
 }

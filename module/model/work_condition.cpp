@@ -92,7 +92,10 @@ void CKWLoadWorkCondition::Serialize(CArchive& ar) {
     auto count = static_cast<int>(m_entries.size());
     ar.Exchange(m_storedImages[0], m_storedImages[1], count);
     ar.Require(count == std::ssize(m_entries), "工况的荷载项数不正确");
-    for (LoadCombEntry& entry : m_entries) ar.Exchange(entry.included, entry.factor);
+    for (LoadCombEntry& entry : m_entries) {
+        ar.Exchange(entry.included);
+        ExchangeInRange(ar, entry.factor, {0, 2}, "工况的分项系数");
+    }
 }
 
 int CKWLoadWorkCondition::GetImageIndex() const { return GetWorkspaceImageList().Add(IDI_WORK_CONDITION); }

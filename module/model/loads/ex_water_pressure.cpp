@@ -1,5 +1,7 @@
 #include "module/model/loads/ex_water_pressure.h"
 
+#include <utility>
+
 #include "module/model/persistence.h"
 #include "module/model/section.h"
 #include "module/report/report_pen.h"
@@ -56,8 +58,13 @@ void CLdExWaterPressure::WriteReport(ReportPen& pen) const {
 
 void CLdExWaterPressure::Serialize(CArchive& ar) {
     CKWLoad::Serialize(ar);
-    ar.Exchange(m_headChanged, m_param.reservedValue);
+    ar.Exchange(m_headChanged);
+    ExchangeFinite(ar, m_param.reservedValue);
     ExchangeEnum(ar, m_param.condition, WaterLevel::kDesign, WaterLevel::kCheck);
-    ar.Exchange(m_param.designHead, m_param.designReduction, m_param.checkHead, m_param.checkReduction);
+    for (auto [head, reduction] : {std::pair{&m_param.designHead, &m_param.designReduction},
+                                   std::pair{&m_param.checkHead, &m_param.checkReduction}}) {
+        ExchangeInRange(ar, *head, TypedInMm(0, 99999), "外水水头");
+        ExchangeInRange(ar, *reduction, {0, 1}, "外水压力折减系数");
+    }
     m_forces.Serialize(ar);
 }

@@ -50,7 +50,7 @@ void CLdGroutingPressure::WriteReport(ReportPen& pen) const { pen.Body(Format("ç
 
 void CLdGroutingPressure::Serialize(CArchive& ar) {
     CKWLoad::Serialize(ar);
-    ar.Exchange(m_pressure);
+    ExchangeFinite(ar, m_pressure);  // typed as a design value, kept divided by the factor
     m_forces.Serialize(ar);
     m_pickedNodes.Serialize(ar);
 }

@@ -75,10 +75,16 @@ void CLdInWaterPressure::WriteReport(ReportPen& pen) const {
 
 void CLdInWaterPressure::Serialize(CArchive& ar) {
     CKWLoad::Serialize(ar);
-    ar.Exchange(m_headChanged, m_param.reservedValue);
+    ar.Exchange(m_headChanged);
+    ExchangeFinite(ar, m_param.reservedValue);
     ExchangeEnum(ar, m_param.condition, WaterLevel::kDesign, WaterLevel::kCheck);
-    ar.Exchange(m_param.designHead, m_param.checkHead, m_param.designDynamicPressure, m_param.checkDynamicPressure,
-                m_dynamicName);
+    for (double* head : {&m_param.designHead, &m_param.checkHead}) {
+        ExchangeInRange(ar, *head, TypedInMm(0, 999999), "内水水头");
+    }
+    for (double* pressure : {&m_param.designDynamicPressure, &m_param.checkDynamicPressure}) {
+        ExchangeInRange(ar, *pressure, {0, 999999}, "动水压力");
+    }
+    ar.Exchange(m_dynamicName);
     m_forces.Serialize(ar);
     m_dynamicForces.Serialize(ar);
 }

@@ -35,6 +35,6 @@ void CLdLiningDeadLoad::WriteReport(ReportPen& pen) const {
 
 void CLdLiningDeadLoad::Serialize(CArchive& ar) {
     CKWLoad::Serialize(ar);
-    ar.Exchange(m_unitWeight, m_designValue);
+    ExchangeFinite(ar, m_unitWeight, m_designValue);
     m_forces.Serialize(ar);
 }

@@ -21,7 +21,7 @@ CKWLoad::CKWLoad(CString name) : m_name(std::move(name)) {
 void CKWLoad::Serialize(CArchive& ar) {
     ar.Exchange(m_name);
     g_loadCounter.Serialize(ar);
-    ar.Exchange(m_factor);
+    ExchangeInRange(ar, m_factor, {0, 2}, "荷载分项系数");
     m_arrowLines.Serialize(ar);
 }
 

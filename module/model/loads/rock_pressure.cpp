@@ -116,8 +116,9 @@ void CLdSRockPressure::WriteReport(ReportPen& pen) const {
 void CLdSRockPressure::Serialize(CArchive& ar) {
     CKWLoad::Serialize(ar);
     RockPressureParam& p = m_pressures;
-    ar.Exchange(p.topLeft, p.topRight, p.bottomLeft, p.bottomRight, p.leftUpper, p.leftLower, p.rightUpper,
-                p.rightLower);
+    // Computed, or typed as design values and kept divided by the factor: only their finiteness is known.
+    ExchangeFinite(ar, p.topLeft, p.topRight, p.bottomLeft, p.bottomRight, p.leftUpper, p.leftLower, p.rightUpper,
+                   p.rightLower);
     ExchangeEnum(ar, m_method, LoadType::kRockDirect, LoadType::kRockPressure);
     for (const Side side : kSides) m_sideForces[static_cast<int>(side)].Serialize(ar);
 }

@@ -84,7 +84,11 @@ void CLdSeismicLoad::WriteReport(ReportPen& pen) const {
 void CLdSeismicLoad::Serialize(CArchive& ar) {
     CKWLoad::Serialize(ar);
     SeismicLoadParam& p = m_param;
-    ar.Exchange(p.waveSpeed, p.acceleration, p.surgePressure, p.additionalRockPressure, p.waterHeight);
+    ExchangeInRange(ar, p.waveSpeed, {0, 99999}, "地震波波速");
+    ExchangeInRange(ar, p.acceleration, {0, 99999}, "地震加速度");
+    // Computed from the others.
+    ExchangeFinite(ar, p.surgePressure, p.additionalRockPressure);
+    ExchangeInRange(ar, p.waterHeight, TypedInMm(0, 99999), "内水净高");
     ExchangeEnum(ar, p.flowState, FlowState::kFreeSurface, FlowState::kPressurized);
     m_leftForce.Serialize(ar);
     m_rightForce.Serialize(ar);

@@ -49,7 +49,14 @@ void CLdTempertureLoad::WriteReport(ReportPen& pen) const {
 void CLdTempertureLoad::Serialize(CArchive& ar) {
     CKWLoad::Serialize(ar);
     TemperatureLoadParam& p = m_param;
-    ar.Exchange(p.rockTempDiff, p.liningTempDiff, p.duration, p.rockConductivity, p.rockSpecificHeat, p.rockExpansion,
-                p.concreteModulus, p.concretePoisson, p.tempStress);
+    ExchangeInRange(ar, p.rockTempDiff, {-272, 99999}, "围岩温差");
+    ExchangeInRange(ar, p.liningTempDiff, {-272, 9999}, "衬砌温差");
+    ExchangeInRange(ar, p.duration, {0, 99999}, "温差持续时间");
+    ExchangeInRange(ar, p.rockConductivity, {0, 99999}, "围岩导热系数");
+    ExchangeInRange(ar, p.rockSpecificHeat, {0, 99999}, "围岩比热系数");
+    ExchangeInRange(ar, p.rockExpansion, {0, 99999}, "围岩线膨胀系数");
+    ExchangeInRange(ar, p.concreteModulus, {0, 9999999999}, "混凝土弹性模量");
+    ExchangeInRange(ar, p.concretePoisson, {0, 1}, "混凝土泊松比");
+    ExchangeFinite(ar, p.tempStress);  // computed from the others
     m_forces.Serialize(ar);
 }

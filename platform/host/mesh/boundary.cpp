@@ -1,7 +1,11 @@
 #include "platform/host/mesh/boundary.h"
 
+#include <algorithm>
+
+#include "platform/host/drawing/draw_list.h"
 #include "platform/host/drawing/exchange.h"
 #include "platform/host/drawing/properties.h"
+#include "platform/host/mesh/mesh_objects.h"
 #include "platform/host/mesh/symbols.h"
 
 namespace {
@@ -14,6 +18,29 @@ KWPoint NormalOf(KWPoint from, KWPoint to) { return -LeftOf(Direction(to - from)
 /// Along one axis, the way from the origin towards `coordinate`, or the negative way from the axis itself. A structure
 /// is drawn around the origin, so a symbol that stands off this way is outside it.
 double Outwards(double coordinate) { return coordinate > g_tolerance ? 1 : -1; }
+
+bool IsNode(const std::unique_ptr<CKWDrwGeneral>& object) {
+    return object->GetClassID() == KWClassId::kNode && !object->IsDeleted();
+}
+
+const CKWNode& AsNode(const std::unique_ptr<CKWDrwGeneral>& object) { return static_cast<const CKWNode&>(*object); }
+
+/// The node with this number, or null. A mesh adds its nodes in the order of their numbers, so the node is looked for
+/// where that order puts it before the whole list is searched, and a meshed document opens in a time in proportion
+/// to its size.
+const CKWNode* FindNode(const CKWDrawList& list, int number) {
+    const auto first = std::ranges::find_if(list, IsNode);
+    if (first == list.end()) return nullptr;
+    const std::ptrdiff_t offset = std::ptrdiff_t{number} - AsNode(*first).GetNodeNum();
+    if (offset >= 0 && offset < list.end() - first) {
+        const auto& guess = first[offset];
+        if (IsNode(guess) && AsNode(guess).GetNodeNum() == number) return &AsNode(guess);
+    }
+    const auto found = std::find_if(first, list.end(), [number](const std::unique_ptr<CKWDrwGeneral>& object) {
+        return IsNode(object) && AsNode(object).GetNodeNum() == number;
+    });
+    return found == list.end() ? nullptr : &AsNode(*found);
+}
 
 }  // namespace
 
@@ -35,6 +62,22 @@ void CKWBnd::Serialize(CArchive& ar) {
     ar.Require(m_nodeNumber >= 0, "节点号无效");
     ExchangeFinite(ar, m_position);
     m_object.Serialize(ar);
+}
+
+void CKWBnd::ResolveObjectIDs(const CKWDrawList& list) {
+    m_object.Resolve(list);
+    if (StandsAtNode()) RequireAtNode(list);
+}
+
+void CKWBnd::RequireAtNode(const CKWDrawList& list) const {
+    // The solver reads node 0 as "the same node", and would load the wrong edge or none.
+    if (m_nodeNumber < 1) throw CArchiveException(Format("文件内容有误：边界条件的节点号 %d 无效", m_nodeNumber));
+    // The loads compute their values from this position, and the solver applies them at the node: the two must agree.
+    // A node that is missing is left to the analysis, which refuses it by its number.
+    const CKWNode* node = FindNode(list, m_nodeNumber);
+    if (node && !Coincide(node->GetPosition(), m_position)) {
+        throw CArchiveException(Format("文件内容有误：节点 %d 的边界条件不在该节点处", m_nodeNumber));
+    }
 }
 
 CKWBndSpread::CKWBndSpread(const CKWBndSpread& other)
@@ -68,6 +111,11 @@ void CKWBndSpread::Serialize(CArchive& ar) {
     ExchangeFinite(ar, m_value, m_spacing);
     ar.ExchangeObject(m_next);
     ar.Require(!m_next || IsKindOf(m_next->GetRuntimeClass()), "边界条件两端的类型不符");
+}
+
+void CKWBndSpread::ResolveObjectIDs(const CKWDrawList& list) {
+    CKWBnd::ResolveObjectIDs(list);
+    if (m_next && StandsAtNode()) m_next->RequireAtNode(list);
 }
 
 double CKWBndFrc::GetIntensity() const {

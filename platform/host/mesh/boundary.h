@@ -38,8 +38,15 @@ public:
     CKWDrwGeneral* GetObject() const { return m_object.Get(); }
     void SetObject(CKWDrwGeneral* object) { m_object = object; }
 
+    /// Whether it acts at its node. One that does stands where the node stands; a side force acts on a whole side.
+    virtual bool StandsAtNode() const { return true; }
+
     void Serialize(CArchive& ar) override;
-    void ResolveObjectIDs(const CKWDrawList& list) override { m_object.Resolve(list); }
+    /// Also refuses one that stands at a node, and names node 0 or lies away from the node that it names.
+    void ResolveObjectIDs(const CKWDrawList& list) override;
+
+protected:
+    void RequireAtNode(const CKWDrawList& list) const;
 
 private:
     int m_nodeNumber = 0;
@@ -60,6 +67,8 @@ public:
 
     std::vector<KWProperty> GetProperties() const override;
     void Serialize(CArchive& ar) override;
+    /// The partner stands at its node when this one does.
+    void ResolveObjectIDs(const CKWDrawList& list) override;
 
 protected:
     CKWBndSpread() = default;

@@ -20,6 +20,7 @@ public:
     std::unique_ptr<CKWDrwGeneral> Copy() const override { return std::make_unique<CKWDrwBndFrcFS>(*this); }
     KWClassId GetClassID() const override { return KWClassId::kSideForce; }
     CString GetKindName() const override { return "侧面分布力"; }
+    bool StandsAtNode() const override { return false; }
     void Describe(CKWCanvas& canvas) const override;
     std::vector<KWProperty> GetProperties() const override;
     void Serialize(CArchive& ar) override;

@@ -28,6 +28,7 @@ inline std::vector<std::unique_ptr<CKWLoad>> MakeAllLoads() {
     add(std::make_unique<CLdSeismicLoad>()).SetParameters({100, 0.2, 3, 4, 6, FlowState::kPressurized});
     add(std::make_unique<CLdTempertureLoad>()).SetParameters({1, 2, 3, 4, 5, 6, 7e6, 0.2, 1234});
     add(std::make_unique<CLdLiningDeadLoad>(25, 20));
-    add(std::make_unique<CLdGroundSpring>()).SetParameters({3, 20, 0.3, 9e3, 7, 0.5, {1, 2, 3, 4}, {5, 6, 7, 8}});
+    add(std::make_unique<CLdGroundSpring>())
+        .SetParameters({3, 20, 0.3, 9e3, 7, 0.5, {1, 2, 3, 4}, {0.6, 0.7, 0.8, 0.9}});
     return loads;
 }

@@ -1,4 +1,6 @@
 // The records of the model in a document file: their bytes, and what becomes of bad ones.
+#include <cfloat>
+
 #include <gmock/gmock.h>
 
 #include "module/model/consand_rest.h"
@@ -87,7 +89,7 @@ TEST(Records, LoadsHaveTheirFieldsInOrder) {
         LoadHead("地震荷载") + Bytes(100., 0.2, 3., 4., 6., 1, -1, -1, 0),
         LoadHead("温度荷载") + Bytes(1., 2., 3., 4., 5., 6., 7e6, 0.2, 1234., 0),
         LoadHead("衬砌自重") + Bytes(25., 20., 0),
-        LoadHead("地层弹簧") + Bytes(3, 20., 0.3, 9e3, 0.5, 1., 2., 3., 4., 5., 6., 7., 8., 0, 0, 0, 0, 0),
+        LoadHead("地层弹簧") + Bytes(3, 20., 0.3, 9e3, 0.5, 1., 2., 3., 4., 0.6, 0.7, 0.8, 0.9, 0, 0, 0, 0, 0),
     };
     for (std::size_t i = 0; i < loads.size(); ++i) EXPECT_EQ(Store(*loads[i]), expected[i]) << loads[i]->GetName();
     EXPECT_EQ(CKWLoad().GetName(), "荷载42");
@@ -196,6 +198,50 @@ TEST(Records, RefusesCountsAndIndicesOutOfRange) {
     for (const auto& [name, start] : cases) {
         CArchive ar(start + zeros);
         EXPECT_THROW(CRuntimeClass::FromName(name)->CreateObject()->Serialize(ar), CArchiveException) << name;
+    }
+}
+
+TEST(Records, TakeTheEndsOfTheDialogsRangesAndRefuseWhatLiesBeyondOrIsNotANumber) {
+    const auto rockWith = [](const RockBasicInfo& info) {
+        auto rock = std::make_unique<CKWSurroundingRock>();
+        rock->SetBasicInfo(info);
+        return rock;
+    };
+    auto inWater = std::make_unique<CLdInWaterPressure>();
+    inWater->SetParameters({.designHead = 999.999});  // typed as 999999 mm
+    auto exWater = std::make_unique<CLdExWaterPressure>();
+    exWater->SetParameters({.designHead = 99.999});
+    auto temperature = std::make_unique<CLdTempertureLoad>();
+    temperature->SetParameters({.liningTempDiff = -272});
+    // The area of a segment of the greatest width and thickness that the material sheet takes.
+    const double largestArea = RectangleArea(FLT_MAX, FLT_MAX);
+    auto material = std::make_unique<CSTMaterial>();
+    material->SetA(largestArea);
+
+    const struct {
+        const char* field;
+        std::unique_ptr<CObject> record;
+        double end;  ///< of the range, in the unit kept; its bytes are found once in the record
+        double beyond;
+    } cases[] = {
+        {"in-water head", std::move(inWater), 999.999, 1000.001},
+        {"ex-water head", std::move(exWater), 99.999, 100.001},
+        {"rock modulus", rockWith({.modulus = 99999999999}), 99999999999, 1.00001e11},
+        {"friction angle", rockWith({.frictionAngle = Radians(90)}), Radians(90), Radians(90.01)},
+        {"lining temperature", std::move(temperature), -272, -272.5},
+        {"section area", std::move(material), largestArea, 2 * largestArea},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const std::string bytes = Store(*c.record);
+        const std::size_t at = bytes.find(Bytes(c.end));
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(bytes.find(Bytes(c.end), at + 1), std::string::npos);
+        EXPECT_NO_THROW(Load(*c.record->GetRuntimeClass().CreateObject(), bytes));
+        for (const double damaged : {c.beyond, std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+            const std::string copy = bytes.substr(0, at) + Bytes(damaged) + bytes.substr(at + sizeof(double));
+            EXPECT_THROW(Load(*c.record->GetRuntimeClass().CreateObject(), copy), CArchiveException) << damaged;
+        }
     }
 }
 

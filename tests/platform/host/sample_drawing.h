@@ -52,8 +52,16 @@ inline void AddOneOfEachKind(CQZFem2dDoc& document) {
     auto& constraint = AddNew<CKWBndDsp>(document);
     constraint.SetPosition({6.5, 2.5});
     constraint.SetConstraintType(CKWBndDsp::kHorizontal | CKWBndDsp::kVertical);
-    Distribute(AddNew<CKWBndFrc>(document), {1, 4}, {0, 4}, {-40}, {-80});
-    Distribute(AddNew<CKWBndSpr>(document), {3, 4}, {2, 4});
+    // Their nodes, like the element's second, are not in the drawing.
+    constraint.SetNodeNum(3);
+    auto& force = AddNew<CKWBndFrc>(document);
+    Distribute(force, {1, 4}, {0, 4}, {-40}, {-80});
+    force.SetNodeNum(4);
+    force.GetNextFrc()->SetNodeNum(5);
+    auto& spring = AddNew<CKWBndSpr>(document);
+    Distribute(spring, {3, 4}, {2, 4});
+    spring.SetNodeNum(6);
+    spring.GetNextSpr()->SetNodeNum(7);
 
     auto& guide = AddNew<CKWLine>(document, KWPoint{4, 4}, KWPoint{7, 4});
     guide.SetType(KWLineType::kDashed);

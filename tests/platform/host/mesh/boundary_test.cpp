@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/foundation/archive.h"
 #include "tests/platform/host/sample_drawing.h"
 
 namespace {
@@ -111,3 +112,51 @@ TEST(BoundaryForce, CopyHasAPartnerOfItsOwnAndNoPlaceInTheDocument) {
 }
 
 }  // namespace
+
+/// A drawing with nodes 2 and 1, in this order, and a force along the edge from 1 to 2, at the positions given.
+std::string DrawingWithAForce(KWPoint from, KWPoint to, int fromNode = 1) {
+    CKWDoc document;
+    AddNew<CKWNode>(document, 2, KWPoint{1, -2.6});
+    AddNew<CKWNode>(document, 1, KWPoint{0, 0});
+    auto& force = AddNew<CKWBndFrc>(document);
+    Distribute(force, from, to, {1}, {2});
+    force.SetNodeNum(fromNode);
+    force.GetNextFrc()->SetNodeNum(2);
+    auto& side = AddNew<CKWDrwBndFrcFS>(document);
+    Distribute(side, {}, {}, {0, -50}, {0, -20});
+    CArchive ar;
+    document.Serialize(ar);
+    return ar.GetBytes();
+}
+
+bool Opens(const std::string& bytes) {
+    CKWDoc document;
+    CArchive ar(bytes);
+    try {
+        document.Serialize(ar);
+    } catch (const CArchiveException&) {
+        return false;
+    }
+    return true;
+}
+
+TEST(BoundaryForce, OpensOnlyWhereItsNodesStand) {
+    // A side force stands at no node; it opens in every case.
+    const struct {
+        const char* damage;
+        KWPoint from, to;
+        int fromNode;
+        bool opens;
+    } cases[] = {
+        {"none", {0, 0}, {1, -2.6}, 1, true},
+        {"within the tolerance", {0, 0.0009}, {1, -2.6009}, 1, true},
+        {"far end moved a little", {0, 0}, {1, -2.9}, 1, false},
+        {"far end moved far", {0, 0}, {1, -3e77}, 1, false},
+        {"near end on the other node", {1, -2.6}, {1, -2.6}, 1, false},
+        {"node 0", {0, 0}, {1, -2.6}, 0, false},
+        {"a node that is not there", {5, 5}, {1, -2.6}, 3, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Opens(DrawingWithAForce(c.from, c.to, c.fromNode)), c.opens) << c.damage;
+    }
+}
