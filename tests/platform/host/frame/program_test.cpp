@@ -87,7 +87,7 @@ TEST_F(Program, ImportsATextOfManyLinesInTheTimeAndMemoryOfItsBytesOnOneLine) {
 
 TEST_F(Program, ZoomsIntoATextOfManyLinesInTheTimeAndMemoryOfItsBytesOnOneLine) {
     // Zoomed in until two of the 16,000 lines fill the window. When every line was drawn at each zoom, those in view
-    // or not, this took thirty times the time of the same bytes on one line.
+    // or not, this took sixteen times the time of the same bytes on one line.
     const RunCost oneLine = CostOfText("AAA", 22);
     const RunCost lines = CostOfText("A\\P", 22);
     EXPECT_LT(lines.peakBytes, 1.25 * oneLine.peakBytes);
