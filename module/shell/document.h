@@ -33,6 +33,14 @@ struct PostDisplay {
     /// where the diagram would cross the ring.
     bool m_bForceScaleTyped = false;
     bool m_bDisplacementScaleTyped = false;
+
+    /// Whether `results` have members of `kind` at `ring`; bolts are only between rings, segments and joints only
+    /// within one. Without results only the segments of ring B count, which every model has.
+    static bool CanShow(const CBeamFEMPost* results, RingPosition ring, MemberKind kind);
+    static bool CanShow(const CBeamFEMPost* results, RingPosition ring);
+    /// Turns a position or a member kind that `results` do not have into ring B, and into the first kind that the
+    /// position has. A diagram of members that are not there is empty, in the view and in the report.
+    void FitToResults(const CBeamFEMPost* results);
 };
 
 /// One lining design, kept in a ".vqs" file: the model, the results of its last analysis, and the commands on both.

@@ -1,5 +1,7 @@
 // The document's small services, and the commands on what it shows.
 
+#include <algorithm>
+
 #include "module/model/segment_arc.h"
 #include "module/resources/commands.h"
 #include "module/resources/strings.h"
@@ -8,6 +10,8 @@
 #include "platform/foundation/message.h"
 
 namespace {
+
+constexpr MemberKind kMemberKinds[] = {MemberKind::kSegment, MemberKind::kJoint, MemberKind::kBolt};
 
 template <class Kind>
 bool Is(const CKWDrwGeneral& object) {
@@ -30,6 +34,26 @@ bool Guard(bool holds, int messageId) {
 }
 
 }  // namespace
+
+bool PostDisplay::CanShow(const CBeamFEMPost* results, RingPosition ring, MemberKind kind) {
+    if ((ring >= RingPosition::kBetweenAB) != (kind == MemberKind::kBolt)) return false;
+    if (!results) return ring == RingPosition::kRingB && kind == MemberKind::kSegment;
+    return std::ranges::any_of(results->GetElements(), [&](const ResultElement& element) {
+        return element.ring == ring && element.kind == kind;
+    });
+}
+
+bool PostDisplay::CanShow(const CBeamFEMPost* results, RingPosition ring) {
+    return std::ranges::any_of(kMemberKinds, [&](MemberKind kind) { return CanShow(results, ring, kind); });
+}
+
+void PostDisplay::FitToResults(const CBeamFEMPost* results) {
+    if (!CanShow(results, m_nPostPosition)) m_nPostPosition = RingPosition::kRingB;
+    if (CanShow(results, m_nPostPosition, m_nPostMemberType)) return;
+    const auto* first =
+        std::ranges::find_if(kMemberKinds, [&](MemberKind kind) { return CanShow(results, m_nPostPosition, kind); });
+    if (first != std::end(kMemberKinds)) m_nPostMemberType = *first;
+}
 
 void CQZInterPellunSTDoc::UpdateDisplay(UpdateHint hint) {
     for (CKWDrwGeneral* object : GetObjects()) object->SetVisible(m_nDisplayMask & BitOf(*object));

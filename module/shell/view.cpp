@@ -12,32 +12,46 @@ const CRuntimeClass CQZInterPellunSTView::kClass =
 
 namespace {
 
-ResultDiagrams DiagramsOf(const CQZInterPellunSTDoc& doc, float scale, bool typed, COLORREF color, CKWCanvas& canvas) {
-    return {*doc.GetResults(), {doc.m_nPostPosition, scale, color, doc.GetUnitInfo().digits, !typed}, canvas};
+/// The style of the diagrams of the family that the document shows.
+DiagramStyle StyleOf(const CQZInterPellunSTDoc& doc) {
+    const bool displacement = doc.m_nPostFamily == ResultFamily::kDisplacement;
+    return {doc.m_nPostPosition, displacement ? doc.m_fDisplacementScale : doc.m_fForceScale,
+            displacement ? doc.m_crDisplacementColor : doc.m_crForceColor, doc.GetUnitInfo().digits,
+            !(displacement ? doc.m_bDisplacementScaleTyped : doc.m_bForceScaleTyped)};
 }
 
-ResultDiagrams ForceDiagramsOf(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
-    return DiagramsOf(doc, doc.m_fForceScale, doc.m_bForceScaleTyped, doc.m_crForceColor, canvas);
-}
-
-void DrawForceResult(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
-    ForceDiagramsOf(doc, canvas)
-        .DrawForceDiagram(doc.m_nPostMemberType, ForceComponent{doc.m_nPostItem}, doc.m_nPostNodeOption);
-}
-
-void DrawDisplacementResult(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
-    ResultDiagrams diagrams =
-        DiagramsOf(doc, doc.m_fDisplacementScale, doc.m_bDisplacementScaleTyped, doc.m_crDisplacementColor, canvas);
-    if (doc.m_nPostItem == PostDisplay::kDisplacementVectors) {
-        diagrams.DrawDisplacementVectors();
-    } else {
-        diagrams.DrawDisplacementComponent(DisplacementComponent{doc.m_nPostItem});
+void DrawResult(const CQZInterPellunSTDoc& doc, const DiagramStyle& style, CKWCanvas& canvas) {
+    ResultDiagrams diagrams(*doc.GetResults(), style, canvas);
+    switch (doc.m_nPostFamily) {
+    case ResultFamily::kForce:
+        return diagrams.DrawForceDiagram(doc.m_nPostMemberType, ForceComponent{doc.m_nPostItem}, doc.m_nPostNodeOption);
+    case ResultFamily::kDisplacement:
+        if (doc.m_nPostItem == PostDisplay::kDisplacementVectors) return diagrams.DrawDisplacementVectors();
+        return diagrams.DrawDisplacementComponent(DisplacementComponent{doc.m_nPostItem});
+    case ResultFamily::kGroundReaction: return diagrams.DrawGroundReaction(ReactionComponent{doc.m_nPostItem});
+    case ResultFamily::kNone: return;
     }
 }
 
-void DrawGroundReactionResult(const CQZInterPellunSTDoc& doc, CKWCanvas& canvas) {
-    ForceDiagramsOf(doc, canvas).DrawGroundReaction(ReactionComponent{doc.m_nPostItem});
-}
+/// Keeps the points of the lines drawn on it, in order.
+class PointCanvas final : public CKWCanvas {
+public:
+    PointCanvas() : CKWCanvas({}) {}
+
+    const std::vector<KWPoint>& GetPoints() const { return m_points; }
+
+    void SetPen(const KWPen&) override {}
+    void Polyline(std::span<const KWPoint> points) override {
+        m_points.insert(m_points.end(), points.begin(), points.end());
+    }
+    void Fill(std::span<const KWPoint> corners) override { Polyline(corners); }
+    void Dot(KWPoint) override {}
+    void Text(const KWText&) override {}
+    void Label(KWPoint, const CString&) override {}
+
+private:
+    std::vector<KWPoint> m_points;
+};
 
 }  // namespace
 
@@ -69,20 +83,47 @@ void CQZInterPellunSTView::MapResultCommand(int id, ResultFamily family, int ite
 }
 
 void CQZInterPellunSTView::ChooseResult(ResultFamily family, int item) {
-    GetLiningDocument().m_nPostFamily = family;
-    GetLiningDocument().m_nPostItem = item;
+    CQZInterPellunSTDoc& doc = GetLiningDocument();
+    doc.m_nPostFamily = family;
+    doc.m_nPostItem = item;
+    // New results may lack the ring or the members that were chosen for the ones before.
+    doc.FitToResults(doc.GetResults());
     PostItemChanged();
+    for (CDialog* dialog : CDialog::GetModelessDialogs()) {
+        if (auto* settings = dynamic_cast<CDlgPostDisplaySetting*>(dialog)) settings->ShowWhatIsDrawn();
+    }
 }
 
 void CQZInterPellunSTView::DrawPostResult(CKWCanvas& canvas) {
     const CQZInterPellunSTDoc& doc = GetLiningDocument();
-    if (!doc.GetResults()) return;
-    switch (doc.m_nPostFamily) {
-    case ResultFamily::kForce: return DrawForceResult(doc, canvas);
-    case ResultFamily::kDisplacement: return DrawDisplacementResult(doc, canvas);
-    case ResultFamily::kGroundReaction: return DrawGroundReactionResult(doc, canvas);
-    case ResultFamily::kNone: return;
+    if (doc.GetResults()) DrawResult(doc, StyleOf(doc), canvas);
+}
+
+std::optional<double> CQZInterPellunSTView::FindDrawnScale(const CQZInterPellunSTDoc& doc) {
+    if (!doc.GetResults() || doc.m_nPostFamily == ResultFamily::kNone) return std::nullopt;
+    const DiagramStyle style = StyleOf(doc);
+    if (!style.fitToRing) return style.scale;
+
+    // The diagrams fit a scale that was never typed as they draw. Each point that they draw lies off its place on the
+    // ring by its value times the scale, so the scale drawn is in proportion to the farthest of those offsets.
+    const auto pointsAt = [&](double scale, bool fitToRing) {
+        DiagramStyle drawn = style;
+        drawn.scale = scale;
+        drawn.fitToRing = fitToRing;
+        PointCanvas canvas;
+        DrawResult(doc, drawn, canvas);
+        return canvas.GetPoints();
+    };
+    const std::vector<KWPoint> onRing = pointsAt(0, false);
+    const std::vector<KWPoint> fitted = pointsAt(style.scale, true);
+    const std::vector<KWPoint> asGiven = pointsAt(style.scale, false);
+    double fittedReach = 0;
+    double givenReach = 0;
+    for (std::size_t i = 0; i < onRing.size(); ++i) {
+        fittedReach = std::max(fittedReach, Distance(onRing[i], fitted[i]));
+        givenReach = std::max(givenReach, Distance(onRing[i], asGiven[i]));
     }
+    return givenReach > 0 ? style.scale * fittedReach / givenReach : style.scale;
 }
 
 CString CQZInterPellunSTView::GetPostNotice() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "module/shell/document.h"
 #include "platform/host/frame/fem_view.h"
@@ -17,6 +18,10 @@ public:
     /// Writes the whole diagram of an internal force as a bitmap fit for print, whatever the view shows now. Throws
     /// when the picture cannot be drawn or written.
     void SaveResultBitmap(const std::filesystem::path& file, ForceComponent component);
+
+    /// The scale at which the document's diagram is drawn: the one that it holds, or for a scale that was never typed
+    /// the one fitted to the ring. Nothing when no diagram is shown.
+    static std::optional<double> FindDrawnScale(const CQZInterPellunSTDoc& doc);
 
 protected:
     void DrawPostResult(CKWCanvas& canvas) override;

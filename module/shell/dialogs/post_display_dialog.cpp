@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "module/shell/view.h"
 #include "platform/widgets/common_dialogs.h"
 #include "platform/widgets/qt_conversions.h"
 
@@ -9,6 +10,21 @@ namespace {
 
 /// Beyond this a diagram reaches so far past the view that it shows as lines through the ring's centre.
 constexpr double kLargestScale = 1e9;
+
+using Dlg = CDlgPostDisplaySetting;
+
+constexpr std::pair<int, RingPosition> kPositions[] = {{Dlg::IDC_RING_B, RingPosition::kRingB},
+                                                       {Dlg::IDC_RING_A, RingPosition::kRingA},
+                                                       {Dlg::IDC_RING_C, RingPosition::kRingC},
+                                                       {Dlg::IDC_BETWEEN_AB, RingPosition::kBetweenAB},
+                                                       {Dlg::IDC_BETWEEN_BC, RingPosition::kBetweenBC}};
+constexpr std::pair<int, MemberKind> kMemberKinds[] = {{Dlg::IDC_SEGMENTS, MemberKind::kSegment},
+                                                       {Dlg::IDC_JOINTS, MemberKind::kJoint},
+                                                       {Dlg::IDC_BOLTS, MemberKind::kBolt}};
+/// The radios, which are bound to the document.
+const std::initializer_list<int> kChoiceIds = {
+    Dlg::IDC_RING_A,   Dlg::IDC_RING_B, Dlg::IDC_RING_C, Dlg::IDC_BETWEEN_AB, Dlg::IDC_BETWEEN_BC,
+    Dlg::IDC_SEGMENTS, Dlg::IDC_JOINTS, Dlg::IDC_BOLTS,  Dlg::IDC_LABEL_ALL,  Dlg::IDC_LABEL_EXTREMES};
 
 }  // namespace
 
@@ -59,22 +75,26 @@ Fields CDlgPostDisplaySetting::DeclareFields() {
 void CDlgPostDisplaySetting::OnInitDialog() {
     // The note wraps within the dialog's width rather than widen it at each keystroke.
     GetWindow()->findChild<QLabel*>(ControlName(IDC_SCALE_NOTE))->setWordWrap(true);
-    FitTypeToPosition();
+    UpdateData(false);
+    ShowWhatIsDrawn();
 }
 
-void CDlgPostDisplaySetting::FitTypeToPosition() {
-    const bool betweenRings = m_doc.m_nPostPosition >= RingPosition::kBetweenAB;
-    if (betweenRings != (m_doc.m_nPostMemberType == MemberKind::kBolt)) {
-        m_doc.m_nPostMemberType = betweenRings ? MemberKind::kBolt : MemberKind::kSegment;
-    }
-    Enable({IDC_SEGMENTS, IDC_JOINTS}, !betweenRings);
-    Enable(IDC_BOLTS, betweenRings);
-    UpdateData(false);
+void CDlgPostDisplaySetting::ShowWhatIsDrawn() {
+    FitChoicesToResults();
+    ShowScaleNote();
+}
+
+void CDlgPostDisplaySetting::FitChoicesToResults() {
+    const CBeamFEMPost* results = m_doc.GetResults();
+    m_doc.FitToResults(results);
+    for (const auto& [id, ring] : kPositions) Enable(id, PostDisplay::CanShow(results, ring));
+    for (const auto& [id, kind] : kMemberKinds) Enable(id, PostDisplay::CanShow(results, m_doc.m_nPostPosition, kind));
+    UpdateFields(kChoiceIds, false);
 }
 
 void CDlgPostDisplaySetting::OnPositionOrType() {
     if (!ReadControls()) return;
-    FitTypeToPosition();
+    FitChoicesToResults();
     Apply(UpdateHint::kRedraw);
 }
 
@@ -86,9 +106,7 @@ bool CDlgPostDisplaySetting::ReadControls() {
     for (const Scale& scale : m_scales) {
         if (const std::optional<std::string> fault = FindScaleFault(scale)) {
             // The radios are bound to the document, which has not taken the click.
-            UpdateFields({IDC_RING_A, IDC_RING_B, IDC_RING_C, IDC_BETWEEN_AB, IDC_BETWEEN_BC, IDC_SEGMENTS, IDC_JOINTS,
-                          IDC_BOLTS, IDC_LABEL_ALL, IDC_LABEL_EXTREMES},
-                         false);
+            UpdateFields(kChoiceIds, false);
             return Refuse(scale.id, *fault);
         }
     }
@@ -123,12 +141,25 @@ std::optional<std::string> CDlgPostDisplaySetting::FindScaleFault(const Scale& s
     return std::nullopt;
 }
 
+std::optional<double> CDlgPostDisplaySetting::FindDrawnScale(const Scale& scale) const {
+    // The displacement scale is that of the displacements, the force scale that of the forces and the reactions.
+    const bool drawsDisplacements = m_doc.m_nPostFamily == ResultFamily::kDisplacement;
+    if (drawsDisplacements != (&scale.inDocument == &m_doc.m_fDisplacementScale)) return std::nullopt;
+    return CQZInterPellunSTView::FindDrawnScale(m_doc);
+}
+
 void CDlgPostDisplaySetting::ShowScaleNote() {
     std::string note;
+    const auto add = [&note](const std::string& line) { note += (note.empty() ? "" : "\n") + line; };
     for (const Scale& scale : m_scales) {
+        // A scale fitted to the ring is named to three digits, one that is drawn as it stands as the document has it.
+        const std::optional<double> drawn = FindDrawnScale(scale);
+        const bool fitted = drawn && *drawn != scale.inDocument;
+        const std::string named = fitted ? Format("%.3g", *drawn) : Format("%g", scale.inDocument);
         if (const std::optional<std::string> fault = FindScaleFault(scale)) {
-            if (!note.empty()) note += "\n";
-            note += *fault + Format("图中仍按 %g 显示。", scale.inDocument);
+            add(*fault + Format("图中仍按 %s 显示。", named));
+        } else if (fitted) {
+            add(Format("“%s”未经输入，图中按适合衬砌环的 %s 显示。", scale.label, named));
         }
     }
     SetText(IDC_SCALE_NOTE, note);
@@ -148,4 +179,5 @@ void CDlgPostDisplaySetting::OnLabelOption() {
 void CDlgPostDisplaySetting::Apply(UpdateHint hint) {
     m_doc.PostSettingChanged();
     m_doc.UpdateDisplay(hint);
+    ShowScaleNote();  // Another ring or other members may be fitted at another scale.
 }

@@ -34,6 +34,9 @@ public:
     /// The dialog goes with `view`, the window of one of the document's views.
     CDlgPostDisplaySetting(CQZInterPellunSTDoc& doc, QWidget* view);
 
+    /// Offers the positions and members that the document's results have, and names the scales that are drawn.
+    void ShowWhatIsDrawn();
+
 private:
     /// A scale's field and the document's value that it sets.
     struct Scale {
@@ -64,11 +67,14 @@ private:
     /// below, or one that the document would keep as 0, would lay the diagram onto the ring or mirror it, against the
     /// signs of its labels.
     std::optional<std::string> FindScaleFault(const Scale& scale) const;
+    /// The scale at which the shown diagram is drawn, when it is drawn at this one.
+    std::optional<double> FindDrawnScale(const Scale& scale) const;
+    /// Names the scale that is drawn, where it is not the one in the field.
     void ShowScaleNote();
     void OnColor(COLORREF& color);
     void OnLabelOption();
-    /// Between two rings there are only bolts, and within a ring none.
-    void FitTypeToPosition();
+    /// Only what the results have can be chosen, and a choice of what they lack gives way.
+    void FitChoicesToResults();
     void Apply(UpdateHint hint);
 
     CQZInterPellunSTDoc& m_doc;

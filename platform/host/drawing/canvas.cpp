@@ -1,6 +1,8 @@
 #include "platform/host/drawing/canvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "platform/foundation/angle.h"
@@ -21,31 +23,60 @@ std::vector<KWPoint> ArcPoints(KWPoint center, double radius, double start, doub
     return points;
 }
 
+/// The room of a line reaches this far below its base line and above it, in heights.
+constexpr double kRoomBelow = 0.3;
+constexpr double kRoomAbove = 1.2;
+
 }  // namespace
 
 template <class Visit>
-void KWText::ForEachLine(Visit visit) const {
+void KWText::ForEachLine(Visit visit, double first, double last) const {
     const KWPoint down = -LeftOf(Polar({}, height * kLinePitch, Radians(rotation)));
     std::size_t start = 0;
-    for (double index = 0;; ++index) {
+    for (double index = 0; index <= last; ++index) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view characters = std::string_view(text).substr(start, end - start);
-        if (characters.ends_with('\r')) characters.remove_suffix(1);
-        visit(characters, position + down * index);
+        if (index >= first) {
+            std::string_view characters = std::string_view(text).substr(start, end - start);
+            if (characters.ends_with('\r')) characters.remove_suffix(1);
+            visit(characters, position + down * index);
+        }
         if (end == text.size()) return;
         start = end + 1;
     }
 }
 
 std::vector<KWText> KWText::SplitLines() const {
-    // Each line is made of its own characters alone. A copy of the whole text that is then given a line keeps the
-    // whole text's buffer, and n lines would hold n texts.
     std::vector<KWText> lines;
     lines.reserve(std::ranges::count(text, '\n') + 1);
-    ForEachLine([&](std::string_view characters, KWPoint linePosition) {
-        lines.push_back({CString(characters), fontName, linePosition, height, rotation});
-    });
+    ForEachLine(
+        [&](std::string_view characters, KWPoint linePosition) { lines.push_back(LineOf(characters, linePosition)); });
     return lines;
+}
+
+std::vector<KWText> KWText::SplitLines(const KWRect& window) const {
+    if (!(height > 0)) return SplitLines();
+    // How far above the first base line each corner of the window lies, in heights; that of line i lies i pitches
+    // below it.
+    const KWPoint up = LeftOf(Polar({}, 1, Radians(rotation)));
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    for (const KWPoint corner : {KWPoint{window.xmin, window.ymin}, KWPoint{window.xmax, window.ymin},
+                                 KWPoint{window.xmax, window.ymax}, KWPoint{window.xmin, window.ymax}}) {
+        const double above = Dot(corner - position, up) / height;
+        lowest = std::min(lowest, above);
+        highest = std::max(highest, above);
+    }
+    std::vector<KWText> lines;
+    ForEachLine(
+        [&](std::string_view characters, KWPoint linePosition) { lines.push_back(LineOf(characters, linePosition)); },
+        std::ceil((-kRoomBelow - highest) / kLinePitch), std::floor((kRoomAbove - lowest) / kLinePitch));
+    return lines;
+}
+
+KWText KWText::LineOf(std::string_view characters, KWPoint linePosition) const {
+    // Each line is made of its own characters alone. A copy of the whole text that is then given a line keeps the
+    // whole text's buffer, and n lines would hold n texts.
+    return {CString(characters), fontName, linePosition, height, rotation};
 }
 
 std::array<KWPoint, 4> KWText::GetBox() const {
@@ -64,8 +95,8 @@ std::array<KWPoint, 4> KWText::GetBox() const {
     });
 
     const KWPoint right = Polar({}, height, Radians(rotation));
-    const KWPoint low = lastPosition - LeftOf(right) * 0.3;
-    const KWPoint high = position + LeftOf(right) * 1.2;
+    const KWPoint low = lastPosition - LeftOf(right) * kRoomBelow;
+    const KWPoint high = position + LeftOf(right) * kRoomAbove;
     return {low, low + right * width, high + right * width, high};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/foundation/text.h"
@@ -29,13 +31,18 @@ struct KWText {
 
     /// Each line as a text of its own: the first at `position`, each further one a pitch below the one before.
     std::vector<KWText> SplitLines() const;
+    /// Those of the lines whose room may meet `window`; the others are passed over without a copy.
+    std::vector<KWText> SplitLines(const KWRect& window) const;
     /// The corners of the room that the text takes, all its lines, estimated without a font.
     std::array<KWPoint, 4> GetBox() const;
 
 private:
-    /// Calls `visit(characters, position)` for each line in turn, with no copy of its characters.
+    /// Calls `visit(characters, position)` for each line from the `first` to the `last` in turn, counted from 0, with
+    /// no copy of its characters.
     template <class Visit>
-    void ForEachLine(Visit visit) const;
+    void ForEachLine(Visit visit, double first = 0, double last = std::numeric_limits<double>::infinity()) const;
+    /// One of the lines, at `linePosition`.
+    KWText LineOf(std::string_view characters, KWPoint linePosition) const;
 };
 
 /// What shapes are drawn on. A shape is described once, to this interface; its kinds show it with OpenGL

@@ -35,12 +35,38 @@ protected:
         return std::max(window.Width(), window.Height());
     }
 
-    /// The example solved, its moments shown, and 后处理显示设置 open.
-    QWidget& OpenSettingsOnTheSolvedExample() {
+    /// The example solved, with `control` when given, its moments shown, and 后处理显示设置 open.
+    QWidget& OpenSettingsOnTheSolvedExample(std::optional<ControlParams> control = std::nullopt) {
+        if (control) Model().m_controlParams = *control;
         SolveExample();
         Run(ID_SHOW_MOMENT);
         Run(ID_POST_DISPLAY_SETTINGS);
         return *CDialog::GetModelessDialogs().at(0)->GetWindow()->window();
+    }
+
+    /// Solves the example under ten times its rock pressure, and gives the largest moment, in kN·m.
+    double SolveUnderTenTimesTheRockPressure() {
+        BuildMeshedRing(Document());
+        AddLoad<CLdGroundSpring>(Document(), [](auto&) {});
+        AddLoad<CLdSRockPressure>(Document(), [](CLdSRockPressure& load) {
+            load.SetPressures({-344.5, -344.5, 0, 0, 103.35, 103.35, -103.35, -103.35});
+            load.SetMethod(LoadType::kRockCoefficient);
+        });
+        ChangeCondition(Document(), {{LoadType::kInWater, {false, 1}}, {LoadType::kExWater, {false, 1}}});
+        EXPECT_TRUE(Document().OnSaveDocument(m_folder / "ring.vqs"));
+        Run(ID_ANALYSE);
+        EXPECT_THAT(m_messages.TakeTexts(), ElementsAre("计算完成！"));
+        const ForceRange moment = RangeOf(Document(), ForceComponent::kMoment);
+        return std::max(-moment.min, moment.max);
+    }
+
+    /// Which of the position and member radios can be chosen.
+    static std::vector<int> Choosable(DialogDriver& dialog) {
+        std::vector<int> ids;
+        for (int id = Dlg::IDC_RING_A; id <= Dlg::IDC_BOLTS; ++id) {
+            if (dialog.IsEnabled(id)) ids.push_back(id);
+        }
+        return ids;
     }
 
     /// Types `text` key by key over what a scale field of 后处理显示设置 holds, without leaving the field, and gives
@@ -59,6 +85,10 @@ protected:
         return scales;
     }
 };
+
+/// Rings A, B and C, with joint elements within each and bolts between them.
+constexpr ControlParams kThreeRingsWithJoints{
+    .IMODL = CalculationModel::kStraightJoint, .IRIN = RingAssembly::kStaggeredABA, .DALF = 1};
 
 const CString kForceScaleOutOfRange = "“内力显示比例”应大于 0 且不大于 1000000000。";
 
@@ -87,19 +117,7 @@ TEST_F(ResultDisplay, ResultsOfAnEarlierModelSaySoOnEveryDiagramAndInTheReportPi
 }
 
 TEST_F(ResultDisplay, TheDefaultScaleKeepsALargeDiagramWithinTheRingAndATypedOneIsKept) {
-    // Ten times the rock pressure of the example.
-    BuildMeshedRing(Document());
-    AddLoad<CLdGroundSpring>(Document(), [](auto&) {});
-    AddLoad<CLdSRockPressure>(Document(), [](CLdSRockPressure& load) {
-        load.SetPressures({-344.5, -344.5, 0, 0, 103.35, 103.35, -103.35, -103.35});
-        load.SetMethod(LoadType::kRockCoefficient);
-    });
-    ChangeCondition(Document(), {{LoadType::kInWater, {false, 1}}, {LoadType::kExWater, {false, 1}}});
-    ASSERT_TRUE(Document().OnSaveDocument(m_folder / "ring.vqs"));
-    Run(ID_ANALYSE);
-    ASSERT_THAT(m_messages.TakeTexts(), ElementsAre("计算完成！"));
-    const ForceRange moment = RangeOf(Document(), ForceComponent::kMoment);
-    const double largest = std::max(-moment.min, moment.max);
+    const double largest = SolveUnderTenTimesTheRockPressure();
     ASSERT_GT(0.01 * largest, 2.65) << "a moment whose ordinate would cross the centre at the default scale";
 
     // The section's outer diameter of 5.6 m, ordinates of half the radius of 2.65 m outside it, and room for labels.
@@ -175,7 +193,7 @@ TEST_F(ResultDisplay,
 }
 
 TEST_F(ResultDisplay, WhileAScaleIsRefusedTheChoicesAndTheFieldsShowWhatIsDrawn) {
-    QWidget& window = OpenSettingsOnTheSolvedExample();
+    QWidget& window = OpenSettingsOnTheSolvedExample(kThreeRingsWithJoints);
     DialogDriver dialog(&window);
 
     // A colour chosen leaves the text being typed, which is not the 10 that "1e1" gave on the way.
@@ -211,6 +229,48 @@ TEST_F(ResultDisplay, WhileAScaleIsRefusedTheChoicesAndTheFieldsShowWhatIsDrawn)
     EXPECT_TRUE(dialog.IsChecked(Dlg::IDC_BETWEEN_AB) && dialog.IsChecked(Dlg::IDC_BOLTS));
     EXPECT_EQ(Document().m_nPostPosition, RingPosition::kBetweenAB);
     EXPECT_EQ(Document().m_nPostMemberType, MemberKind::kBolt);
+}
+
+TEST_F(ResultDisplay, OnlyThePositionsAndMembersThatTheResultsHaveCanBeChosenAndNoneThatTheyLackStays) {
+    // Chosen for three rings with joints, and then the model has one ring without them: the view and the pictures of
+    // the report would stay empty.
+    Document().m_nPostPosition = RingPosition::kRingC;
+    Document().m_nPostMemberType = MemberKind::kJoint;
+    DialogDriver dialog(&OpenSettingsOnTheSolvedExample());
+    EXPECT_EQ(Choosable(dialog), (std::vector<int>{Dlg::IDC_RING_B, Dlg::IDC_SEGMENTS}));
+    EXPECT_TRUE(dialog.IsChecked(Dlg::IDC_RING_B) && dialog.IsChecked(Dlg::IDC_SEGMENTS));
+    EXPECT_EQ(std::pair(Document().m_nPostPosition, Document().m_nPostMemberType),
+              std::pair(RingPosition::kRingB, MemberKind::kSegment));
+
+    // The open dialog follows each analysis: three staggered rings have all five positions, joints within each ring and
+    // bolts between two.
+    const std::vector<int> positions{Dlg::IDC_RING_A, Dlg::IDC_RING_B, Dlg::IDC_RING_C, Dlg::IDC_BETWEEN_AB,
+                                     Dlg::IDC_BETWEEN_BC};
+    const auto with = [&](std::vector<int> members) {
+        std::vector<int> ids = positions;
+        ids.insert(ids.end(), members.begin(), members.end());
+        return ids;
+    };
+    Model().m_controlParams = kThreeRingsWithJoints;
+    Run(ID_ANALYSE);
+    EXPECT_THAT(m_messages.TakeTexts(), ElementsAre("计算完成！"));
+    EXPECT_EQ(Choosable(dialog), with({Dlg::IDC_SEGMENTS, Dlg::IDC_JOINTS}));
+    dialog.Click(Dlg::IDC_BETWEEN_BC);
+    EXPECT_EQ(Choosable(dialog), with({Dlg::IDC_BOLTS}));
+    EXPECT_TRUE(dialog.IsChecked(Dlg::IDC_BOLTS));
+}
+
+TEST_F(ResultDisplay, TheNoteNamesTheScaleThatTheDiagramIsDrawnAt) {
+    const double largest = SolveUnderTenTimesTheRockPressure();
+    Run(ID_POST_DISPLAY_SETTINGS);
+    DialogDriver dialog(CDialog::GetModelessDialogs().at(0)->GetWindow());
+    // Half the ring's radius of 2.65 m, over the largest moment.
+    const CString fitted = Format("%.3g", 1.325 / largest);
+    EXPECT_EQ(dialog.Text(Dlg::IDC_SCALE_NOTE), Format("“内力显示比例”未经输入，图中按适合衬砌环的 %s 显示。", fitted));
+    dialog.Type(Dlg::IDC_FORCE_SCALE, "abc");
+    EXPECT_EQ(dialog.Text(Dlg::IDC_SCALE_NOTE), kForceScaleOutOfRange + Format("图中仍按 %s 显示。", fitted));
+    dialog.Type(Dlg::IDC_FORCE_SCALE, "0.01");
+    EXPECT_EQ(dialog.Text(Dlg::IDC_SCALE_NOTE), "");
 }
 
 TEST_F(ResultDisplay, AFailedAnalysisLeavesTheDisplayAsItWasBeforeTheResults) {

@@ -176,6 +176,7 @@ TEST_F(Shell, ResultsShowAsTheMomentOnTheElementsAlsoAfterReopening) {
 
 TEST_F(Shell, TheResultDisplayChangesAtOnceAndItsDialogGoesWithTheDocument) {
     using Dialog = CDlgPostDisplaySetting;
+    Model().m_controlParams = {.IRIN = RingAssembly::kStaggeredABA, .DALF = 1};  // with bolts between the rings
     SolveExample();
     Run(ID_POST_DISPLAY_SETTINGS);
     DialogDriver dialog(CDialog::GetModelessDialogs().at(0)->GetWindow());

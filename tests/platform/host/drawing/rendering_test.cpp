@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include <GL/gl.h>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "platform/host/drawing/gl_canvas.h"
 #include "platform/host/drawing/measure.h"
 #include "platform/host/drawing/painter_canvas.h"
+#include "platform/host/drawing/text_font.h"
 #include "tests/platform/host/sample_drawing.h"
 
 namespace {
@@ -156,6 +158,59 @@ TEST(Rendering, ATextOfManyLinesIsBoundedAndDrawnInTheTimeAndMemoryOfItsBytesOnO
     // own, at some five times the cost of its letter on one line; the copies took a hundred times.
     const double oneLineSeconds = secondsToShow(oneLine);
     EXPECT_LT(secondsToShow(lines), 20 * oneLineSeconds);
+}
+
+/// How much two pictures differ within `room`, as a share of the ink of the first there.
+double Difference(const QImage& a, const QImage& b, const QRect& room) {
+    double ink = 0;
+    double difference = 0;
+    for (int y = room.top(); y <= room.bottom(); ++y) {
+        for (int x = room.left(); x <= room.right(); ++x) {
+            ink += 255 - qGray(a.pixel(x, y));
+            difference += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+        }
+    }
+    return ink > 0 ? difference / ink : 1;
+}
+
+TEST(Rendering, ALongLineIsDrawnSharpAndWholeWhereverTheWindowShowsIt) {
+    // A window on a line of capitals 29 pixels high, as after ten wheel notches on a line of 200; where it shows the
+    // line, that looks as the line's own four characters there do alone. The font of a line was once at most
+    // 2048 / (characters + 1) dots large, which blurred the one line and left the right end of the other out.
+    constexpr int kPixels = 29;
+    const auto capitals = [](int count) {
+        return KWText{.text = std::string(count, 'H'), .fontName = "Liberation Sans", .height = 1};
+    };
+    const struct {
+        int characters;
+        int shownFrom;  ///< the first of the four characters in the window
+    } cases[] = {{200, 0}, {5'000, 4'996}, {5'000, 2'500}};
+    for (const auto& [characters, shownFrom] : cases) {
+        SCOPED_TRACE(testing::Message() << characters << " from " << shownFrom);
+        const KWText line = capitals(characters);
+        const double pixelSize = line.height / kPixels;
+        // The canvas lays the line out at its font's size in dots, and where the four stand follows from its advance.
+        const int fontDots = static_cast<int>(std::ceil(line.height / pixelSize / kCapitalShare));
+        const double advance =
+            QFontMetricsF(GetTextFont(line, fontDots)).horizontalAdvance("H") * line.height / kCapitalShare / fontDots;
+        KWText four = capitals(4);
+        four.position = {shownFrom * advance, 0};
+
+        const tagKWDRAWSETTING setting{.viewport = {four.position + KWPoint{2, 0.5}, pixelSize, 300, 80}};
+        const auto shown = [&](const KWText& text) {
+            return KWGL_RenderImage(setting, [&] {
+                CKWGLCanvas canvas(setting);
+                canvas.SetPen({});
+                canvas.Text(text);
+            });
+        };
+        const QImage alone = shown(four);
+        const QImage inLine = shown(line);
+        const QRect room = Ink(alone);
+        ASSERT_GE(room.height(), kPixels);
+        ExpectSamePlace(Ink(inLine.copy(room)), {0, 0, room.width(), room.height()}, 1);
+        EXPECT_LT(Difference(alone, inLine, room), 0.1);
+    }
 }
 
 TEST(Rendering, ALabelThatWouldCoverAnotherWaitsForACloserLook) {

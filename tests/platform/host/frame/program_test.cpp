@@ -24,6 +24,28 @@ protected:
         return status;
     }
 
+    /// What importing a multi-line text of `piece` 16,000 times over and then zooming in `zooms` times costs: the least
+    /// of two runs, so that a pause of the machine is not taken for the program's.
+    RunCost CostOfText(std::string_view piece, int zooms) {
+        std::string text;
+        for (int i = 0; i < 16'000; ++i) text += piece;
+        WriteFileAtomically(m_folder / "AcadIn.Dxf", "0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n10\n0\n20\n0\n1\n" +
+                                                         text + "\n0\nENDSEC\n0\nEOF\n");
+        std::vector<std::string> arguments{"--command", std::to_string(ID_FILE_IMPORT_DXF)};
+        for (int zoom = 0; zoom < zooms; ++zoom) {
+            arguments.insert(arguments.end(), {"--command", std::to_string(ID_VIEW_ZOOM_IN)});
+        }
+        constexpr double kNever = std::numeric_limits<double>::infinity();
+        RunCost least{.seconds = kNever, .peakBytes = kNever};
+        for (int run = 0; run < 2; ++run) {
+            const RunCost cost = MeasureRun("sample_program", m_folder.Path(), arguments, m_folder / "log");
+            EXPECT_EQ(cost.status, 0) << ReadFile(m_folder / "log");
+            least.seconds = std::min(least.seconds, cost.seconds);
+            least.peakBytes = std::min(least.peakBytes, cost.peakBytes);
+        }
+        return least;
+    }
+
     TempDirectory m_folder;
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     std::string m_output;
@@ -57,25 +79,17 @@ TEST_F(Program, ExchangesDxfThroughThePlugIn) {
 TEST_F(Program, ImportsATextOfManyLinesInTheTimeAndMemoryOfItsBytesOnOneLine) {
     // When each of these 16,000 lines held a copy of the whole text, at every draw, the import took four times the
     // memory and six times the time of the same bytes on one line.
-    const auto importing = [&](std::string_view piece) {
-        std::string text;
-        for (int i = 0; i < 16'000; ++i) text += piece;
-        WriteFileAtomically(m_folder / "AcadIn.Dxf", "0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n10\n0\n20\n0\n1\n" +
-                                                         text + "\n0\nENDSEC\n0\nEOF\n");
-        // The least of two runs, so that a pause of the machine is not taken for the program's.
-        constexpr double kNever = std::numeric_limits<double>::infinity();
-        RunCost least{.seconds = kNever, .peakBytes = kNever};
-        for (int run = 0; run < 2; ++run) {
-            const RunCost cost = MeasureRun("sample_program", m_folder.Path(),
-                                            {"--command", std::to_string(ID_FILE_IMPORT_DXF)}, m_folder / "log");
-            EXPECT_EQ(cost.status, 0) << ReadFile(m_folder / "log");
-            least.seconds = std::min(least.seconds, cost.seconds);
-            least.peakBytes = std::min(least.peakBytes, cost.peakBytes);
-        }
-        return least;
-    };
-    const RunCost oneLine = importing("AAA");
-    const RunCost lines = importing("A\\P");
+    const RunCost oneLine = CostOfText("AAA", 0);
+    const RunCost lines = CostOfText("A\\P", 0);
+    EXPECT_LT(lines.peakBytes, 1.25 * oneLine.peakBytes);
+    EXPECT_LT(lines.seconds, 2 * oneLine.seconds);
+}
+
+TEST_F(Program, ZoomsIntoATextOfManyLinesInTheTimeAndMemoryOfItsBytesOnOneLine) {
+    // Zoomed in until two of the 16,000 lines fill the window. When every line was drawn at each zoom, those in view
+    // or not, this took sixteen times the time of the same bytes on one line.
+    const RunCost oneLine = CostOfText("AAA", 22);
+    const RunCost lines = CostOfText("A\\P", 22);
     EXPECT_LT(lines.peakBytes, 1.25 * oneLine.peakBytes);
     EXPECT_LT(lines.seconds, 2 * oneLine.seconds);
 }
