@@ -40,6 +40,9 @@ public:
 
     std::optional<ExtremeForceNodes> FindExtremeNodes(MemberKind kind, ForceComponent component) const;
 
+    /// The scale of the diagram drawn last: the style's, or the smaller one that `fitToRing` chose for it.
+    double GetDrawnScale() const { return m_scale; }
+
 private:
     /// What a label reads: forces and reactions at the style's decimals, displacements at significant digits.
     enum class Quantity { kForce, kDisplacement };

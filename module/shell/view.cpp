@@ -20,37 +20,38 @@ DiagramStyle StyleOf(const CQZInterPellunSTDoc& doc) {
             !(displacement ? doc.m_bDisplacementScaleTyped : doc.m_bForceScaleTyped)};
 }
 
-void DrawResult(const CQZInterPellunSTDoc& doc, const DiagramStyle& style, CKWCanvas& canvas) {
+/// Draws the document's diagram, and returns the scale that it was drawn at: the style's, or for a scale that was never
+/// typed the one fitted to the ring.
+double DrawResult(const CQZInterPellunSTDoc& doc, const DiagramStyle& style, CKWCanvas& canvas) {
     ResultDiagrams diagrams(*doc.GetResults(), style, canvas);
     switch (doc.m_nPostFamily) {
     case ResultFamily::kForce:
-        return diagrams.DrawForceDiagram(doc.m_nPostMemberType, ForceComponent{doc.m_nPostItem}, doc.m_nPostNodeOption);
+        diagrams.DrawForceDiagram(doc.m_nPostMemberType, ForceComponent{doc.m_nPostItem}, doc.m_nPostNodeOption);
+        break;
     case ResultFamily::kDisplacement:
-        if (doc.m_nPostItem == PostDisplay::kDisplacementVectors) return diagrams.DrawDisplacementVectors();
-        return diagrams.DrawDisplacementComponent(DisplacementComponent{doc.m_nPostItem});
-    case ResultFamily::kGroundReaction: return diagrams.DrawGroundReaction(ReactionComponent{doc.m_nPostItem});
-    case ResultFamily::kNone: return;
+        if (doc.m_nPostItem == PostDisplay::kDisplacementVectors) {
+            diagrams.DrawDisplacementVectors();
+        } else {
+            diagrams.DrawDisplacementComponent(DisplacementComponent{doc.m_nPostItem});
+        }
+        break;
+    case ResultFamily::kGroundReaction: diagrams.DrawGroundReaction(ReactionComponent{doc.m_nPostItem}); break;
+    case ResultFamily::kNone: break;
     }
+    return diagrams.GetDrawnScale();
 }
 
-/// Keeps the points of the lines drawn on it, in order.
-class PointCanvas final : public CKWCanvas {
+/// Takes what is drawn on it and shows nothing.
+class UnseenCanvas final : public CKWCanvas {
 public:
-    PointCanvas() : CKWCanvas({}) {}
-
-    const std::vector<KWPoint>& GetPoints() const { return m_points; }
+    UnseenCanvas() : CKWCanvas({}) {}
 
     void SetPen(const KWPen&) override {}
-    void Polyline(std::span<const KWPoint> points) override {
-        m_points.insert(m_points.end(), points.begin(), points.end());
-    }
-    void Fill(std::span<const KWPoint> corners) override { Polyline(corners); }
+    void Polyline(std::span<const KWPoint>) override {}
+    void Fill(std::span<const KWPoint>) override {}
     void Dot(KWPoint) override {}
     void Text(const KWText&) override {}
     void Label(KWPoint, const CString&) override {}
-
-private:
-    std::vector<KWPoint> m_points;
 };
 
 }  // namespace
@@ -101,29 +102,8 @@ void CQZInterPellunSTView::DrawPostResult(CKWCanvas& canvas) {
 
 std::optional<double> CQZInterPellunSTView::FindDrawnScale(const CQZInterPellunSTDoc& doc) {
     if (!doc.GetResults() || doc.m_nPostFamily == ResultFamily::kNone) return std::nullopt;
-    const DiagramStyle style = StyleOf(doc);
-    if (!style.fitToRing) return style.scale;
-
-    // The diagrams fit a scale that was never typed as they draw. Each point that they draw lies off its place on the
-    // ring by its value times the scale, so the scale drawn is in proportion to the farthest of those offsets.
-    const auto pointsAt = [&](double scale, bool fitToRing) {
-        DiagramStyle drawn = style;
-        drawn.scale = scale;
-        drawn.fitToRing = fitToRing;
-        PointCanvas canvas;
-        DrawResult(doc, drawn, canvas);
-        return canvas.GetPoints();
-    };
-    const std::vector<KWPoint> onRing = pointsAt(0, false);
-    const std::vector<KWPoint> fitted = pointsAt(style.scale, true);
-    const std::vector<KWPoint> asGiven = pointsAt(style.scale, false);
-    double fittedReach = 0;
-    double givenReach = 0;
-    for (std::size_t i = 0; i < onRing.size(); ++i) {
-        fittedReach = std::max(fittedReach, Distance(onRing[i], fitted[i]));
-        givenReach = std::max(givenReach, Distance(onRing[i], asGiven[i]));
-    }
-    return givenReach > 0 ? style.scale * fittedReach / givenReach : style.scale;
+    UnseenCanvas canvas;
+    return DrawResult(doc, StyleOf(doc), canvas);
 }
 
 CString CQZInterPellunSTView::GetPostNotice() const {
