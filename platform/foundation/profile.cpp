@@ -1,5 +1,8 @@
 #include "platform/foundation/profile.h"
 
+#include <chrono>
+#include <optional>
+
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -21,6 +24,25 @@ std::string StoredBytes(const fs::path& file) {
     return fs::exists(file, absent) ? ReadFile(file) : std::string();
 }
 
+/// Qt keeps what it has read of the settings, and reads the file again only where its size or its time of change, to
+/// the millisecond, is not what it read. Settings replaced by a change of the same length within the same millisecond
+/// would then be read as they were before it: their time is moved on past that of the file they replaced.
+void MarkAsChanged(const fs::path& file, std::optional<fs::file_time_type> replaced) {
+    using std::chrono::milliseconds;
+    if (!replaced) return;
+    std::error_code unknown;
+    const fs::file_time_type now = fs::last_write_time(file, unknown);
+    const auto later = std::chrono::floor<milliseconds>(*replaced) + milliseconds(1);
+    if (!unknown && now < later) fs::last_write_time(file, later, unknown);
+}
+
+/// When the settings file was last changed; nothing where there is none.
+std::optional<fs::file_time_type> ChangedAt(const fs::path& file) {
+    std::error_code absent;
+    const fs::file_time_type time = fs::last_write_time(file, absent);
+    return absent ? std::nullopt : std::optional(time);
+}
+
 }  // namespace
 
 CString GetProfileString(std::string_view section, std::string_view key, std::string_view fallback) {
@@ -35,6 +57,7 @@ CString GetProfileString(std::string_view section, std::string_view key, std::st
 void WriteProfileString(std::string_view section, std::string_view key, std::string_view value) try {
     const fs::path file = OpenSettings().fileName().toStdString();
     QTemporaryFile copy;
+    const std::optional<fs::file_time_type> replaced = ChangedAt(file);
     const std::string old = StoredBytes(file);
     if (!copy.open() || copy.write(old.data(), static_cast<qint64>(old.size())) != static_cast<qint64>(old.size()) ||
         !copy.flush()) {
@@ -49,6 +72,7 @@ void WriteProfileString(std::string_view section, std::string_view key, std::str
     std::error_code unmade;
     fs::create_directories(file.parent_path(), unmade);
     WriteFileAtomically(file, ReadFile(copy.fileName().toStdString()));
+    MarkAsChanged(file, replaced);
 } catch (const CFileException&) {
     // What was stored is still there.
 }
