@@ -17,6 +17,7 @@ std::string FileErrorReason(int error) {
     case EROFS: return "文件系统是只读的";
     case ENOENT: return "文件或文件夹不存在";
     case EISDIR: return "这是一个文件夹";
+    case EEXIST: return "已有同名的文件或文件夹";
     case EIO: return "磁盘读写出错";
     default: return "系统错误 " + std::to_string(error) + "（" + std::generic_category().message(error) + "）";
     }

@@ -163,6 +163,7 @@ std::string DescribeFileError(int error) {
     case ENOENT: return "文件或文件夹不存在";
     case ENOTDIR: return "路径中有一段不是文件夹";
     case EISDIR: return "这是一个文件夹";
+    case EEXIST: return "已有同名的文件或文件夹";
     case ELOOP: return "符号链接的层次太多";
     case EBUSY:
     case ETXTBSY: return "文件正被占用";

@@ -171,7 +171,7 @@ TEST(Files, ARunThatFailsLeavesNoTableBesideTheDataFile) {
             fs::remove("QPD.TMP");
             return reason;
         },
-        "无法在当前目录创建临时文件 QPD.TMP");
+        "无法在当前目录创建临时文件 QPD.TMP：已有同名的文件或文件夹");
 
     if (const std::string why = WhySmallDisksCannotBeMade(); !why.empty()) GTEST_SKIP() << why;
     EXPECT_TRUE(RunOnSmallDisk(64 << 10, [&](const fs::path& disk) {
