@@ -248,7 +248,7 @@ TEST_F(Analysis, AFailedRunGivesItsReasonAndDropsTheResults) {
         {[&] { m_model.m_controlParams.NSTE = 0; }, kModelFault, "NSTE"},
         {[&] { m_model.m_segmentJoint.materials.clear(); }, kModelFault, "请先定义材料!"},
         {[&] { fs::create_directory("QPD.TMP"); }, kFileFault,
-         "创建临时文件 QPD.TMP：系统错误 17（File exists）\n" + workingFiles},
+         "创建临时文件 QPD.TMP：已有同名的文件或文件夹\n" + workingFiles},
         {[&] { fs::remove_all(m_folder.Path()); }, kFileFault, "ring.DAT"},
     };
     for (const auto& [spoil, headline, reason] : faults) {
