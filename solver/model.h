@@ -176,10 +176,10 @@ struct Model {
 
     /// The section of the beam with the given index.
     const Material& MaterialOf(int element) const;
-    /// What turns an element's values per metre into those of its ring: the ring width, or 1 for
-    /// a bolt.
     /// Whether a beam is built as an arc: one that lies on a curve, where the model has curved beams.
     bool IsCurved(const Element& beam) const { return control.HasCurvedBeams() && mesh.IsArc(beam); }
+    /// What turns an element's values per metre into those of its ring: the ring width, or 1 for
+    /// a bolt.
     double FullWidth(const Element& element) const { return element.kind == ElementKind::kBolt ? 1 : ring.width; }
     /// The width with which an element takes part in the structure.
     double Weight(const Element& element) const { return ModelledShare(element.group) * FullWidth(element); }

@@ -66,7 +66,9 @@ void WritePdf(CKWView& view, const QPrinter& printer) {
         pdf.setResolution(printer.resolution());
         pdf.setTitle(printer.docName());
         pdf.setCreator(printer.creator());
-        if (!PaintPage(view, pdf)) throw std::runtime_error("无法生成 PDF 文件。");
+        if (!PaintPage(view, pdf)) {
+            throw CFileException(Format("无法生成 PDF 文件“%s”。", printer.outputFileName().toStdString()));
+        }
     }
     WriteFileAtomically(printer.outputFileName().toStdString(), bytes.data().toStdString());
 }
